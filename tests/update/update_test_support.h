@@ -1,16 +1,22 @@
 #pragma once
 
+#include "core/date.h"
+#include "core/records.h"
 #include "platform/qt_services.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QFile>
 #include <QString>
+#include <QVector>
 
 namespace kb::test {
 
 // The real network service, reporting "online" whatever the machine says: the tests talk to 127.0.0.1.
 class LokalesNetz final : public Network {
 public:
+    LokalesNetz() = default;
+    explicit LokalesNetz(int zeitlimitMs) { m_netz.zeitlimitSetzen(zeitlimitMs); }
     bool online() const override { return true; }
     Abruf* holen(const QUrl& url) override { return m_netz.holen(url); }
     void cacheLeeren() override {
@@ -22,6 +28,19 @@ public:
 private:
     QtNetwork m_netz;
 };
+
+// A draw whose first number tells the draws apart.
+inline TGewZahlen ziehung(const QDate& d, std::uint8_t a) {
+    TGewZahlen z;
+    z.datum = ausQDate(d);
+    z.GZ = {a, 12, 23, 34, 45, 6};
+    z.SZ = 5;
+    return z;
+}
+// The history on the machine before a download.
+inline QVector<TGewZahlen> alteZiehungen() {
+    return {ziehung(QDate(2024, 3, 30), 1), ziehung(QDate(2024, 4, 3), 2), ziehung(QDate(2024, 4, 6), 3)};
+}
 
 inline QByteArray dateiLesen(const QString& pfad) {
     QFile f(pfad);
