@@ -39,13 +39,14 @@ Punkte punkteVon(int v, const GddPlan& p) {
     r.schritt.resize(static_cast<std::size_t>(v));
     r.gruppe.resize(static_cast<std::size_t>(v));
     const int nebenklassen = p.n / p.s;
+    const int buendel = p.s > 1 ? p.s : p.c; // cycles a group runs across
     for (int j = 0; j < p.c; ++j)
         for (int x = 0; x < p.n; ++x) {
             const auto i = static_cast<std::size_t>(j * p.n + x);
             r.schritt[i] = j * p.n + (x + 1) % p.n;
-            r.gruppe[i] = p.quer ? x : j * nebenklassen + x % nebenklassen;
+            r.gruppe[i] = p.quer ? (j / buendel) * p.n + x : j * nebenklassen + x % nebenklassen;
         }
-    r.gruppen = p.quer ? p.n : p.c * nebenklassen;
+    r.gruppen = p.quer ? p.n * (p.c / buendel) : p.c * nebenklassen;
     int basis = p.c * p.n;
     const auto zyklus = [&](int laenge, int gruppe) {
         for (int i = 0; i < laenge; ++i) {
@@ -544,12 +545,21 @@ std::optional<GddErgebnis> transversalGeteilt(int v, int k, int b) {
 std::string GddPlan::name() const {
     const auto liste = [](const std::vector<int>& l) {
         std::string z;
-        for (int x : l)
-            z += (z.empty() ? "" : "+") + std::to_string(x);
+        for (int x : l) {
+            if (!z.empty())
+                z += '+';
+            z += std::to_string(x);
+        }
         return z;
     };
-    return "Z" + std::to_string(n) + (c > 1 ? " auf " + std::to_string(c) + " Zyklen" : "") +
-           (quer ? ", Gruppen quer zu den Zyklen" : s > 1 ? ", Gruppen der Größe " + std::to_string(s) : "") +
+    std::string gruppenText;
+    if (quer && s > 1 && s < c)
+        gruppenText = ", Gruppen quer zu je " + std::to_string(s) + " Zyklen";
+    else if (quer)
+        gruppenText = ", Gruppen quer zu den Zyklen";
+    else if (s > 1)
+        gruppenText = ", Gruppen der Größe " + std::to_string(s);
+    return "Z" + std::to_string(n) + (c > 1 ? " auf " + std::to_string(c) + " Zyklen" : "") + gruppenText +
            (freieZyklen.empty() ? "" : ", weitere Zyklen " + liste(freieZyklen)) +
            (zyklen.empty() ? "" : ", Loch aus Zyklen " + liste(zyklen)) +
            (doppelpaar ? ", ein Paar viermal" : "") +
@@ -618,13 +628,15 @@ std::vector<GddPlan> gddPlaene(int v, int k, int b) {
                 zerlegen(zerlegen, summe, n);
                 return alle;
             };
-            // Groups on the cycles: cosets of order s in each cycle, or across the cycles (size c).
+            // Groups on the cycles: cosets of order s in each cycle, or across bundles of s cycles
+            // at one place (s divides c; s = c runs across all of them).
             std::vector<std::pair<int, bool>> gruppierungen;
             for (int s : teiler)
                 if (s < n || c > 1)
                     gruppierungen.push_back({s, false});
-            if (c > 1)
-                gruppierungen.push_back({1, true});
+            for (int s = 2; s <= c; ++s)
+                if (c % s == 0)
+                    gruppierungen.push_back({s, true});
             for (int h = 0; h <= e; ++h) {
                 if (h == 1)
                     continue;
@@ -632,8 +644,8 @@ std::vector<GddPlan> gddPlaene(int v, int k, int b) {
                 for (const auto& frei : zerlegungen(e - h, 3, 3))
                     for (const auto& loch : zerlegungen(h, 6, h))
                         for (auto [s, quer] : gruppierungen) {
-                            const int g = quer ? c : s;
-                            const long gruppen = quer ? n : static_cast<long>(c) * (n / s);
+                            const int g = s;
+                            const long gruppen = quer ? static_cast<long>(n) * (c / s) : static_cast<long>(c) * (n / s);
                             // Every block meets the hole at most once, so a point outside sees
                             // the hole in h different blocks.
                             if (static_cast<long>(h) * (k - 1) > m - g)

@@ -22,8 +22,9 @@ namespace kb::reihen {
 
 // The group shifts the points of c main cycles of length n by one and turns further cycles along
 // (their lengths divide n, 1 is a fixed point). Each main cycle splits into the cosets of its
-// subgroup of order s (s = 1: single points), or with quer the groups run across the cycles (the
-// points at one place of every cycle). The points of the cycles in zyklen form one more group, the
+// subgroup of order s (s = 1: single points), or with quer the groups run across bundles of s
+// consecutive cycles (the points at one place of each cycle of the bundle; s = 1 or c: all of
+// them). The points of the cycles in zyklen form one more group, the
 // hole; the points of freieZyklen are single. The spitzen points come last and stay out of the
 // design: they join every group in the blocks that cover its pairs, and groups small enough share
 // such a block (the counts fit C(47,5,2) = 113 for type 2^20 6^1 and one point outside: 100 blocks
