@@ -53,40 +53,25 @@ struct Optionen {
     int satFrei = 0;     // blocks outside the orbits in the SAT model
     int lnsBloecke = 10; // blocks the large neighbourhood search replaces at once
     std::string ilpVerzeichnis = "/tmp";
-    long knoten = 2'000'000;       // search nodes of one exact cover
-    bool gruppenkatalog = false;   // ilp/sat over the catalogue groups instead of the cyclic ones
-    int feste = 3;                 // fixed points of the cyclic groups at most
-    long maxBahnen = 400'000;      // k-orbits of an exact model at most (a few hundred thousand fit)
-    bool maxBahnenGesetzt = false; // given on the command line: then it bounds the catalogue too
-    long minBahnen = 0;            // catalogue groups with smaller models (searched before) are left out
-    bool cbc = false;              // zyklen solved by cbc instead of cadical
-    std::string gruppenMit;        // only groups whose name contains this text
+    long knoten = 2'000'000; // search nodes of one exact cover
+    bool gruppenkatalog = false; // ilp/sat over the catalogue groups instead of the cyclic ones
+    int feste = 3; // fixed points of the cyclic groups at most
+    long maxBahnen = 400'000; // k-orbits of an exact model at most (a few hundred thousand fit)
+    // The catalogue's model sizes: up to katalogBis (or maxBahnen when given), from katalogAb on.
+    long katalogBis = 60'000, katalogAb = 0;
+    bool cbc = false; // zyklen solved by cbc instead of cadical
+    std::string gruppenMit; // only groups whose name contains this text
 };
 
-// The groups for bahnen, ilp/sat and --gruppen: the catalogue's (models of at most this many
-// k-orbits, at most maxFrei blocks beside the full orbits) or the cyclic ones.
-constexpr long katalogMaxBahnen = 60'000;
-bool abgewaehlt(const Gruppe& g, const Optionen& o) {
-    return g.name.find(o.gruppenMit) == std::string::npos;
-}
-
-long binomial(int n, int k) {
-    long r = 1;
-    for (int i = 0; i < k; ++i)
-        r = r * (n - i) / (i + 1);
-    return r;
-}
+// The groups for bahnen, ilp/sat and --gruppen: the catalogue's (models between katalogAb and
+// katalogBis k-orbits, at most maxFrei blocks beside the full orbits) or the cyclic ones.
+bool abgewaehlt(const Gruppe& g, const Optionen& o) { return g.name.find(o.gruppenMit) == std::string::npos; }
 
 std::vector<GruppenWahl> ilpGruppen(int v, int k, int t, int b, int maxFrei, const Optionen& o) {
-    std::vector<GruppenWahl> r =
-        o.gruppenkatalog
-            ? katalogFuer(v, k, t, b, o.maxBahnenGesetzt ? o.maxBahnen : katalogMaxBahnen, o.feste)
-            : gruppenFuer(v, k, t, b, maxFrei, o.feste);
-    std::erase_if(r, [&](const GruppenWahl& g) {
-        const double bahnen =
-            static_cast<double>(binomial(v, k)) / static_cast<double>(g.gruppe.elemente.size());
-        return g.frei > maxFrei || abgewaehlt(g.gruppe, o) || bahnen < static_cast<double>(o.minBahnen);
-    });
+    std::vector<GruppenWahl> r = o.gruppenkatalog
+                                     ? katalogFuer(v, k, t, b, o.katalogBis, o.feste, o.katalogAb)
+                                     : gruppenFuer(v, k, t, b, maxFrei, o.feste);
+    std::erase_if(r, [&](const GruppenWahl& g) { return g.frei > maxFrei || abgewaehlt(g.gruppe, o); });
     return r;
 }
 
@@ -115,6 +100,13 @@ std::uint64_t mischen(std::uint64_t x) {
     x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
     x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
     return x ^ (x >> 31);
+}
+
+long binomial(int n, int k) {
+    long r = 1;
+    for (int i = 0; i < k; ++i)
+        r = r * (n - i) / (i + 1);
+    return r;
 }
 
 double sekundenSeit(std::chrono::steady_clock::time_point t0) {
@@ -239,7 +231,8 @@ Loesung ilpVersuche(int v, int k, int t, int b, const Optionen& o) {
                   << e->reihen.size() << " Blöcke, " << luecken << " offen" << std::endl;
         if (luecken == 0 && static_cast<int>(e->reihen.size()) <= b) {
             beste = {e->reihen, 0,
-                     (sat ? "SAT (cadical) unter " : "ILP (cbc) unter ") + g.name + ": " + e->bericht};
+                     (sat ? "SAT (cadical) unter " : "ILP (cbc) unter ") + g.name + ": " +
+                         e->bericht};
             break;
         }
     }
@@ -267,8 +260,8 @@ Loesung gddVersuche(int v, int k, int t, int b, const Optionen& o, std::uint64_t
         for (int versuch = 0; versuch < o.versuche; ++versuch) {
             const std::uint64_t seed = mischen(seedBasis + static_cast<std::uint64_t>(versuch));
             const auto e = gddSuchen(v, k, b, plaene[i], seed, o.knoten, o.sekunden, o.ilpVerzeichnis);
-            std::cerr << "  " << plaene[i].name() << " (" << plaene[i].bloecke
-                      << " Blöcke): " << (e ? e->bericht : std::string("nichts")) << std::endl;
+            std::cerr << "  " << plaene[i].name() << " (" << plaene[i].bloecke << " Blöcke): "
+                      << (e ? e->bericht : std::string("nichts")) << std::endl;
             if (!e)
                 continue;
             const long luecken = fehlend(e->reihen, v, t);
@@ -283,8 +276,7 @@ Loesung gddVersuche(int v, int k, int t, int b, const Optionen& o, std::uint64_t
 
 // A pair covering search under each cyclic (or catalogue) group in turn, until one covers.
 template <typename Suche>
-Loesung paarSucheJeGruppe(int v, int k, int t, int b, const Optionen& o, std::uint64_t seedBasis,
-                          Suche suche) {
+Loesung paarSucheJeGruppe(int v, int k, int t, int b, const Optionen& o, std::uint64_t seedBasis, Suche suche) {
     Loesung beste;
     if (t != 2)
         return beste;
@@ -295,10 +287,8 @@ Loesung paarSucheJeGruppe(int v, int k, int t, int b, const Optionen& o, std::ui
         std::cerr << "  Gruppe " << i << ": " << alle[i].name << std::endl;
         const std::uint64_t seed = mischen(seedBasis + i);
         const std::optional<IlpErgebnis> e = suche(alle[i], seed);
-        if (e && !e->reihen.empty() && fehlend(e->reihen, v, t) == 0 &&
-            static_cast<int>(e->reihen.size()) <= b)
-            return {e->reihen, 0,
-                    "unter " + alle[i].name + " " + e->bericht + " seed=" + std::to_string(seed)};
+        if (e && !e->reihen.empty() && fehlend(e->reihen, v, t) == 0 && static_cast<int>(e->reihen.size()) <= b)
+            return {e->reihen, 0, "unter " + alle[i].name + " " + e->bericht + " seed=" + std::to_string(seed)};
         std::cerr << "    " << (e ? e->bericht : std::string("ohne Ergebnis")) << std::endl;
     }
     return beste;
@@ -307,8 +297,7 @@ Loesung paarSucheJeGruppe(int v, int k, int t, int b, const Optionen& o, std::ui
 // Pair coverings held exactly once but for a drawn excess.
 Loesung ueberschussVersuche(int v, int k, int t, int b, const Optionen& o, std::uint64_t seedBasis) {
     return paarSucheJeGruppe(v, k, t, b, o, seedBasis, [&](const Gruppe& g, std::uint64_t seed) {
-        return ueberschussSuchen({v, k, t, b}, g, seed, o.versuche, o.sekunden, o.ilpVerzeichnis,
-                                 o.maxBahnen);
+        return ueberschussSuchen({v, k, t, b}, g, seed, o.versuche, o.sekunden, o.ilpVerzeichnis, o.maxBahnen);
     });
 }
 
@@ -593,11 +582,9 @@ std::optional<Loesung> zweiPunkteDazu(int v, int k, int t, int b, const std::vec
     if (t < 3 || k - 2 < t - 1 || v - 2 <= k)
         return std::nullopt;
     const auto bekannt = [&](int w, int r, int g, int hoechstens) -> std::optional<Konstruktion> {
-        const std::string name =
-            "C(" + std::to_string(w) + "," + std::to_string(r) + "," + std::to_string(g) + ")";
+        const std::string name = "C(" + std::to_string(w) + "," + std::to_string(r) + "," + std::to_string(g) + ")";
         if (auto a = algebraischeKonstruktion(w, r, g, hoechstens))
-            return Konstruktion{a->reihen,
-                                name + " = " + std::to_string(a->reihen.size()) + " aus " + a->name};
+            return Konstruktion{a->reihen, name + " = " + std::to_string(a->reihen.size()) + " aus " + a->name};
         for (const Eintrag& e : bestand)
             if (e.WZ == w && e.RG == r && e.GA == g && e.luecken == 0 && e.TR <= hoechstens)
                 return Konstruktion{e.reihen, name + " = " + std::to_string(e.TR) + " aus Position " +
@@ -620,8 +607,8 @@ std::optional<Loesung> zweiPunkteDazu(int v, int k, int t, int b, const std::vec
 }
 
 // The best rows the generator can make for C(v, k, t) with b blocks.
-Loesung loesen(int v, int k, int t, int b, const std::vector<Maske>& start,
-               const std::vector<Eintrag>& bestand, const Optionen& o, std::uint64_t seedBasis) {
+Loesung loesen(int v, int k, int t, int b, const std::vector<Maske>& start, const std::vector<Eintrag>& bestand,
+               const Optionen& o, std::uint64_t seedBasis) {
     if (auto a = algebraischeKonstruktion(v, k, t, b))
         return {a->reihen, 0, a->name};
     // Points removed from an algebraic design on up to three more points.
@@ -772,8 +759,7 @@ int hilfe() {
         << "Aufruf: kb_system_rows --daten <system_rows.txt> [--positionen offen|alle|a-b,c,...]\n"
            "        [--seed S] [--zuege N] [--versuche A] [--verfahren beide|gluehen|gewichtet|symmetrisch]\n"
            "        [--weiter] [--neu] [--gruppe I] [--maxfrei F] [--temperatur T] [--gruppen]\n"
-           "        [--sekunden S] [--ilp-verzeichnis D] [--sat-frei F] [--lns-bloecke N] "
-           "[--gruppenkatalog]\n"
+           "        [--sekunden S] [--ilp-verzeichnis D] [--sat-frei F] [--lns-bloecke N] [--gruppenkatalog]\n"
            "        [--knoten N] [--feste F] [--max-bahnen N] [--cbc] [--gruppen-mit T]\n"
            "        [--min-bahnen N]\n"
            "  --weiter  die gespeicherten Reihen als Start der ersten Suche nehmen\n"
@@ -795,8 +781,7 @@ int hilfe() {
            "  --verfahren zyklen  wie sat, unter zyklischen Gruppen mit Zyklen verschiedener Länge\n"
            "                    (mit --cbc durch cbc gelöst statt durch cadical)\n"
            "  --gruppen-mit T  nur Gruppen (und gdd-Pläne), deren Name T enthält\n"
-           "  --feste F  Gruppen von bahnen/zyklen/ueberschuss und des Katalogs mit bis zu F festen Punkten "
-           "(3)\n"
+           "  --feste F  Gruppen von bahnen/zyklen/ueberschuss und des Katalogs mit bis zu F festen Punkten (3)\n"
            "  --max-bahnen N  exakte Modelle mit höchstens etwa N Bahnen von Blöcken (400000; beim\n"
            "                    Katalog sonst 60000)\n"
            "  --min-bahnen N  nur Gruppen des Katalogs mit Modellen ab etwa N Bahnen von Blöcken\n"
@@ -852,11 +837,10 @@ int main(int argc, char** argv) {
             o.ilpVerzeichnis = argv[++i];
         else if (a == "--gruppen")
             o.gruppenZeigen = true;
-        else if (a == "--max-bahnen" && wert) {
-            o.maxBahnen = std::stol(argv[++i]);
-            o.maxBahnenGesetzt = true;
-        } else if (a == "--min-bahnen" && wert)
-            o.minBahnen = std::stol(argv[++i]);
+        else if (a == "--max-bahnen" && wert)
+            o.maxBahnen = o.katalogBis = std::stol(argv[++i]);
+        else if (a == "--min-bahnen" && wert)
+            o.katalogAb = std::stol(argv[++i]);
         else if (a == "--cbc")
             o.cbc = true;
         else if (a == "--feste" && wert)
@@ -880,8 +864,7 @@ int main(int argc, char** argv) {
         std::error_code fehler;
         std::filesystem::create_directories(o.ilpVerzeichnis, fehler);
         if (fehler) {
-            std::cerr << "Verzeichnis " << o.ilpVerzeichnis
-                      << " lässt sich nicht anlegen: " << fehler.message() << '\n';
+            std::cerr << "Verzeichnis " << o.ilpVerzeichnis << " lässt sich nicht anlegen: " << fehler.message() << '\n';
             return 1;
         }
     }

@@ -564,12 +564,14 @@ std::vector<Gruppe> gruppenKatalog(int v, int maxFest) {
     return r;
 }
 
-std::vector<GruppenWahl> katalogFuer(int v, int k, int t, int b, long maxBahnen, int maxFest) {
+std::vector<GruppenWahl> katalogFuer(int v, int k, int t, int b, long maxBahnen, int maxFest,
+                                     long minBahnen) {
     (void)t;
     std::vector<GruppenWahl> r;
     for (Gruppe& g : gruppenKatalog(v, maxFest)) {
         const long n = static_cast<long>(g.elemente.size());
-        if (static_cast<double>(binom.c[v][k]) / static_cast<double>(n) > static_cast<double>(maxBahnen))
+        const double bahnen = static_cast<double>(binom.c[v][k]) / static_cast<double>(n);
+        if (bahnen > static_cast<double>(maxBahnen) || bahnen < static_cast<double>(minBahnen))
             continue;
         r.push_back({std::move(g), static_cast<int>(b / n), static_cast<int>(b % n)});
     }

@@ -35,8 +35,10 @@ std::optional<Feld> feldBauen(int q);
 // known order and without repeats, largest first.
 std::vector<Gruppe> gruppenKatalog(int v, int maxFest = 2);
 
-// The catalogue groups for C(v, k, t) with b blocks whose orbit model has at most maxBahnen
-// orbits of k-subsets (judged by C(v, k) / order), largest group (smallest model) first.
-std::vector<GruppenWahl> katalogFuer(int v, int k, int t, int b, long maxBahnen, int maxFest = 2);
+// The catalogue groups for C(v, k, t) with b blocks whose orbit model has at least minBahnen and
+// at most maxBahnen orbits of k-subsets (judged by C(v, k) / order), largest group (smallest
+// model) first.
+std::vector<GruppenWahl> katalogFuer(int v, int k, int t, int b, long maxBahnen, int maxFest = 2,
+                                     long minBahnen = 0);
 
 } // namespace kb::reihen
