@@ -411,6 +411,77 @@ Loesung lnsVersuche(int v, int k, int t, int b, const std::vector<Maske>& start,
     return beste;
 }
 
+// The same neighbourhoods as a walk: cbc replaces the blocks by those leaving the fewest subsets
+// open (never all the old ones again), and every answer at most --temperatur (2) above the best
+// rows so far becomes the new start, so the search leaves optima that no single step improves.
+Loesung lnsWanderung(int v, int k, int t, int b, const std::vector<Maske>& start, const Optionen& o,
+                     std::uint64_t seedBasis) {
+    Loesung beste;
+    if (start.empty())
+        return beste;
+    Zufall zufall(seedBasis);
+    std::vector<Maske> aktuell = start;
+    long luecken = fehlend(aktuell, v, t);
+    beste = {aktuell, luecken, "gespeicherte Reihen"};
+    const auto offeneTeilmengen = [&] {
+        std::vector<Maske> offen;
+        for (Maske m = (Maske{1} << t) - 1; m < (Maske{1} << v); m = kb::reihen::naechsteMaske(m))
+            if (std::none_of(aktuell.begin(), aktuell.end(), [&](Maske r) { return (r & (m << 1)) == m << 1; }))
+                offen.push_back(m << 1);
+        return offen;
+    };
+    const int n = std::min<int>(o.lnsBloecke, static_cast<int>(aktuell.size()));
+    const long toleranz = o.temperatur > 0 ? static_cast<long>(o.temperatur) : 2;
+    for (int i = 0; i < o.versuche && luecken > 0; ++i) {
+        // A centre: an open subset, or any t points; blocks closest to it go first (ties at
+        // random), and in every other step only half of them, the rest anywhere.
+        const std::vector<Maske> offen = offeneTeilmengen();
+        Maske T = 0;
+        if (!offen.empty() && zufall.unter(4) != 0) {
+            T = offen[zufall.unter(static_cast<std::uint32_t>(offen.size()))];
+        } else {
+            while (std::popcount(T) < t)
+                T |= Maske{1} << (1 + zufall.unter(static_cast<std::uint32_t>(v)));
+        }
+        std::vector<std::pair<std::uint64_t, std::size_t>> ordnung;
+        for (std::size_t j = 0; j < aktuell.size(); ++j)
+            ordnung.push_back({(static_cast<std::uint64_t>(t - std::popcount(aktuell[j] & T)) << 32) |
+                                   zufall.unter(1u << 31),
+                               j});
+        std::sort(ordnung.begin(), ordnung.end());
+        const int nah = i % 2 == 0 ? n : n / 2;
+        std::vector<char> raus(aktuell.size(), 0);
+        for (int j = 0; j < nah; ++j)
+            raus[ordnung[static_cast<std::size_t>(j)].second] = 1;
+        for (int anzahl = nah; anzahl < n;) {
+            const std::size_t j = zufall.unter(static_cast<std::uint32_t>(aktuell.size()));
+            if (!raus[j]) {
+                raus[j] = 1;
+                ++anzahl;
+            }
+        }
+        std::vector<Maske> fest, weg;
+        for (std::size_t j = 0; j < aktuell.size(); ++j)
+            (raus[j] ? weg : fest).push_back(aktuell[j]);
+        const auto e = ilpErsetzen({v, k, t, b}, fest, weg, o.sekunden, o.ilpVerzeichnis);
+        if (!e)
+            continue;
+        const long neu = fehlend(e->reihen, v, t);
+        std::cerr << "  LNS " << i << ": " << neu << " offen (vorher " << luecken << "), " << e->bericht
+                  << std::endl;
+        // Record-to-record travel: steps may go up to toleranz above the best rows.
+        if (neu > luecken && neu > beste.luecken + toleranz)
+            continue;
+        aktuell = e->reihen;
+        luecken = neu;
+        if (neu < beste.luecken)
+            beste = {aktuell, neu,
+                     "gespeicherte Reihen, Wanderung mit je " + std::to_string(n) + " durch cbc ersetzten Blöcken (" +
+                         std::to_string(i + 1) + " Schritte)"};
+    }
+    return beste;
+}
+
 // C(v, 4, 2) for v = 7, 10 mod 12 with v(v-1)/12 rounded up blocks: 3 pairs more than all pairs
 // fit, which forces two points x, y of degree (v+2)/3 that share 4 blocks {x, y, a, b}; their other
 // blocks are triples + x and triples + y, each set of triples a partition of the v - 10 remaining
@@ -502,7 +573,7 @@ Loesung suchen(int v, int k, int t, int b, const std::vector<Maske>& start, cons
     if (o.verfahren == "tiefe")
         return tiefeVersuche(v, k, t, b, o, seedBasis);
     if (o.verfahren == "lns")
-        return lnsVersuche(v, k, t, b, start, o, seedBasis);
+        return o.cbc ? lnsWanderung(v, k, t, b, start, o, seedBasis) : lnsVersuche(v, k, t, b, start, o, seedBasis);
     int gluehVersuch = 0;
     for (int i = 0; i < o.versuche; ++i) {
         GluehParameter p;
@@ -776,6 +847,8 @@ int hilfe() {
            "                    Untergruppen, PSL/PGL/PΓL(2,q), Z_a×Z_b, je mit bis zu F festen Punkten\n"
            "  --verfahren ergaenzen  algebraische Designs ohne einige Punkte, durch SAT ergänzt\n"
            "  --verfahren lns  N gespeicherte Blöcke (mit --weiter) durch SAT ersetzen\n"
+           "                    (mit --cbc: Wanderung, je Schritt ersetzt cbc N Blöcke durch die mit den wenigsten\n"
+           "                    offenen Teilmengen; angenommen, was höchstens --temperatur T (2) über den besten liegt)\n"
            "  --verfahren gdd  Paarüberdeckung aus gruppenteilbarem Design unter zyklischer Gruppe, die "
            "Gruppen eigens überdeckt (je Plan höchstens N Suchknoten; --gruppe I nur der I-te Plan)\n"
            "  --verfahren zyklen  wie sat, unter zyklischen Gruppen mit Zyklen verschiedener Länge\n"

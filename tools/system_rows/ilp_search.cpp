@@ -1013,4 +1013,148 @@ std::optional<IlpErgebnis> satErgaenzen(const Aufgabe& a, const std::vector<Mask
     return e;
 }
 
+std::optional<IlpErgebnis> ilpErsetzen(const Aufgabe& a, const std::vector<Maske>& fest,
+                                       const std::vector<Maske>& weg, int sekunden, const std::string& verzeichnis,
+                                       long maxKandidaten) {
+    const auto t0 = std::chrono::steady_clock::now();
+    const long tAnzahl = binom.c[a.v][a.t];
+    std::vector<char> gedeckt(static_cast<std::size_t>(tAnzahl), 0);
+    for (Maske m : fest)
+        teilmengenRaenge(m >> 1, a.t, [&](int r) { gedeckt[static_cast<std::size_t>(r)] = 1; });
+    // Pairs are counted through each point's open neighbours: the k-subsets of 40+ points are
+    // millions, too many to rank every pair of each.
+    std::vector<Maske> nachbarn(static_cast<std::size_t>(a.t == 2 ? a.v : 0), 0);
+    for (int i = 0; a.t == 2 && i < a.v; ++i)
+        for (int j = 0; j < i; ++j)
+            if (!gedeckt[static_cast<std::size_t>(rang((Maske{1} << i) | (Maske{1} << j)))]) {
+                nachbarn[static_cast<std::size_t>(i)] |= Maske{1} << j;
+                nachbarn[static_cast<std::size_t>(j)] |= Maske{1} << i;
+            }
+    const auto offenIn = [&](Maske m) {
+        int c = 0;
+        if (a.t == 2) {
+            for (Maske r = m; r != 0; r &= r - 1)
+                c += std::popcount(nachbarn[static_cast<std::size_t>(std::countr_zero(r))] & m);
+            return c / 2;
+        }
+        teilmengenRaenge(m, a.t, [&](int r) { c += gedeckt[static_cast<std::size_t>(r)] == 0; });
+        return c;
+    };
+    const int voll = static_cast<int>(binom.c[a.k][a.t]);
+    std::vector<long> haeufigkeit(static_cast<std::size_t>(voll + 1), 0);
+    const Maske ende = Maske{1} << a.v;
+    for (Maske m = (Maske{1} << a.k) - 1; m < ende; m = naechsteMaske(m))
+        ++haeufigkeit[static_cast<std::size_t>(offenIn(m))];
+    // The fewest open subsets a candidate must hold so that not many more than maxKandidaten remain.
+    int schwelle = voll;
+    for (long n = haeufigkeit[static_cast<std::size_t>(voll)]; schwelle > 1;) {
+        n += haeufigkeit[static_cast<std::size_t>(schwelle - 1)];
+        if (n > maxKandidaten)
+            break;
+        --schwelle;
+    }
+    std::vector<Maske> kandidaten;
+    for (Maske m = (Maske{1} << a.k) - 1; m < ende; m = naechsteMaske(m))
+        if (offenIn(m) >= schwelle)
+            kandidaten.push_back(m);
+    // The old blocks stay possible (the no-good row below then asks for at least one other).
+    std::vector<int> alte;
+    for (Maske w : weg) {
+        const Maske m = w >> 1;
+        auto it = std::find(kandidaten.begin(), kandidaten.end(), m);
+        if (it == kandidaten.end()) {
+            kandidaten.push_back(m);
+            it = kandidaten.end() - 1;
+        }
+        alte.push_back(static_cast<int>(it - kandidaten.begin()));
+    }
+    std::sort(alte.begin(), alte.end());
+    alte.erase(std::unique(alte.begin(), alte.end()), alte.end());
+    std::map<int, std::vector<int>> jeT; // open t-subset -> candidates holding it
+    for (std::size_t x = 0; x < kandidaten.size(); ++x)
+        teilmengenRaenge(kandidaten[x], a.t, [&](int r) {
+            if (!gedeckt[static_cast<std::size_t>(r)])
+                jeT[r].push_back(static_cast<int>(x));
+        });
+    long offen = 0;
+    for (char c : gedeckt)
+        offen += c == 0;
+
+    const std::string basis = verzeichnis + "/ers_" + std::to_string(a.v) + "_" + std::to_string(a.k) + "_" +
+                              std::to_string(a.t) + "_" + std::to_string(a.b) + "_" +
+                              std::to_string(::getpid());
+    {
+        std::ofstream lp(basis + ".lp");
+        const auto summe = [&](const std::vector<int>& ids) {
+            for (std::size_t i = 0; i < ids.size(); ++i)
+                lp << (i == 0 ? " " : " + ") << 'x' << ids[i] << (i % 12 == 11 ? "\n" : "");
+        };
+        // Uncovered open subsets left without any candidate count as constant.
+        lp << "Minimize\n obj:";
+        int n = 0;
+        for (const auto& [r, xs] : jeT) {
+            lp << (n == 0 ? " " : " + ") << 'u' << r;
+            if (++n % 12 == 0)
+                lp << "\n";
+        }
+        if (n == 0)
+            lp << " 0 x0";
+        lp << "\nSubject To\n";
+        for (const auto& [r, xs] : jeT) {
+            lp << " c" << r << ":";
+            summe(xs);
+            lp << " + u" << r << " >= 1\n";
+        }
+        std::vector<int> alle(kandidaten.size());
+        std::iota(alle.begin(), alle.end(), 0);
+        lp << " blocks:";
+        summe(alle);
+        lp << " <= " << weg.size() << "\n";
+        if (alte.size() == weg.size()) {
+            lp << " anders:";
+            summe(alte);
+            lp << " <= " << alte.size() - 1 << "\n";
+        }
+        lp << "Bounds\n";
+        for (const auto& [r, xs] : jeT)
+            lp << " u" << r << " <= 1\n";
+        lp << "Binary\n";
+        for (std::size_t i = 0; i < kandidaten.size(); ++i)
+            lp << " x" << i << ((i + 1) % 16 == 0 ? "\n" : "");
+        lp << "\nEnd\n";
+    }
+    std::remove((basis + ".sol").c_str());
+    const std::string befehl = "cbc " + basis + ".lp sec " + std::to_string(sekunden) + " solve solu " + basis +
+                               ".sol > " + basis + ".log 2>&1";
+    const int rc = std::system(befehl.c_str());
+    std::ifstream sol(basis + ".sol");
+    std::string status;
+    std::getline(sol, status);
+    if (rc != 0 || status.empty() || status.rfind("Infeasible", 0) == 0 ||
+        status.find("no integer") != std::string::npos)
+        return std::nullopt;
+    IlpErgebnis e;
+    e.reihen = fest;
+    std::string zeile;
+    while (std::getline(sol, zeile)) {
+        std::istringstream z(zeile);
+        std::string nr, name;
+        double wert = 0;
+        if (!(z >> nr >> name >> wert) || name.size() < 2 || name[0] != 'x' || wert < 0.5)
+            continue;
+        const long id = std::stol(name.substr(1));
+        if (id >= 0 && static_cast<std::size_t>(id) < kandidaten.size())
+            e.reihen.push_back(kandidaten[static_cast<std::size_t>(id)] << 1);
+    }
+    // Fewer blocks than room: the rest is filled with old ones, which cost nothing.
+    for (std::size_t i = 0; e.reihen.size() < fest.size() + weg.size() && i < weg.size(); ++i)
+        e.reihen.push_back(weg[i]);
+    std::ostringstream bericht;
+    bericht << weg.size() << " Blöcke ersetzt aus " << kandidaten.size() << " Kandidaten (ab " << schwelle
+            << " offenen) für " << offen << " offene Teilmengen, cbc: " << status.substr(0, status.find(" - "))
+            << ", " << std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() << " s";
+    e.bericht = bericht.str();
+    return e;
+}
+
 } // namespace kb::reihen

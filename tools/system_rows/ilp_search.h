@@ -78,4 +78,13 @@ SatAntwort cadicalRufen(const std::vector<std::vector<int>>& klauseln, int varia
 std::optional<IlpErgebnis> satErgaenzen(const Aufgabe& a, const std::vector<Maske>& fest, int sekunden,
                                         const std::string& verzeichnis);
 
+// Replaces the blocks weg of a covering (over 1..v, the others fest) by as many blocks that leave
+// the fewest t-subsets uncovered, by cbc in at most sekunden; the new blocks must not all be the
+// old ones again, so every answer moves. The candidates are the k-subsets holding the most open
+// t-subsets (about maxKandidaten of them) and the old blocks. Returns the new rows, nothing when
+// cbc gave no answer.
+std::optional<IlpErgebnis> ilpErsetzen(const Aufgabe& a, const std::vector<Maske>& fest,
+                                       const std::vector<Maske>& weg, int sekunden, const std::string& verzeichnis,
+                                       long maxKandidaten = 100'000);
+
 } // namespace kb::reihen
