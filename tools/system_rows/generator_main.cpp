@@ -585,7 +585,7 @@ Loesung suchen(int v, int k, int t, int b, const std::vector<Maske>& start, cons
         if (gewichtet)
             p.zuege = std::max<std::uint64_t>(1, o.zuege / 10);
         else
-            p.startTemperatur = temperaturen[gluehVersuch++ % 6];
+            p.startTemperatur = o.temperatur > 0 ? o.temperatur : temperaturen[gluehVersuch++ % 6];
         const GluehErgebnis e =
             gewichtet ? gewichtetSuchen({v, k, t, b}, vorgabe, p) : ausgluehen({v, k, t, b}, vorgabe, p);
         if (beste.luecken < 0 || e.luecken < beste.luecken) {
