@@ -23,6 +23,40 @@ namespace kb::reihen {
 
 namespace {
 
+// Runs cbc on <basis>.lp for at most sekunden. status: cbc's first answer line, empty when it gave
+// none; gewaehlt: the unknowns x<i> (i < anzahl) at 1 when cbc holds a feasible point.
+struct CbcAntwort {
+    std::string status;
+    bool loesung = false;
+    std::vector<int> gewaehlt;
+};
+
+CbcAntwort cbcRufen(const std::string& basis, int sekunden, std::size_t anzahl) {
+    std::remove((basis + ".sol").c_str());
+    const std::string befehl = "cbc " + basis + ".lp sec " + std::to_string(sekunden) + " solve solu " + basis +
+                               ".sol > " + basis + ".log 2>&1";
+    CbcAntwort a;
+    if (std::system(befehl.c_str()) != 0)
+        return a;
+    std::ifstream sol(basis + ".sol");
+    std::getline(sol, a.status);
+    a.loesung = a.status.rfind("Optimal", 0) == 0 ||
+                (a.status.rfind("Stopped", 0) == 0 && a.status.find("no integer") == std::string::npos);
+    // Lines: index name value reduced-cost.
+    std::string zeile;
+    while (a.loesung && std::getline(sol, zeile)) {
+        std::istringstream z(zeile);
+        std::string nr, name;
+        double wert = 0;
+        if (!(z >> nr >> name >> wert) || name.size() < 2 || name[0] != 'x' || wert < 0.5)
+            continue;
+        const long id = std::stol(name.substr(1));
+        if (id >= 0 && static_cast<std::size_t>(id) < anzahl)
+            a.gewaehlt.push_back(static_cast<int>(id));
+    }
+    return a;
+}
+
 Maske bildVon(const Gruppe& g, std::size_t e, Maske b) {
     Maske r = 0;
     for (; b != 0; b &= b - 1)
@@ -216,40 +250,16 @@ std::optional<IlpErgebnis> ilpSuchen(const Aufgabe& a, const Gruppe& g, int seku
             lp << " x" << i << ((i + 1) % 16 == 0 ? "\n" : "");
         lp << "\nEnd\n";
     }
-    std::remove((basis + ".sol").c_str());
-    const std::string befehl = "cbc " + basis + ".lp sec " + std::to_string(sekunden) + " solve solu " +
-                               basis + ".sol > " + basis + ".log 2>&1";
-    const int rc = std::system(befehl.c_str());
-
+    const CbcAntwort antwort = cbcRufen(basis, sekunden, vertreter.size());
     IlpErgebnis e;
     std::ostringstream bericht;
     bericht << tBahnen << " t-Bahnen, " << vertreter.size() << " k-Bahnen";
-    std::ifstream sol(basis + ".sol");
-    std::string status;
-    std::getline(sol, status);
-    if (rc != 0 || status.empty()) {
+    if (antwort.status.empty()) {
         bericht << ", cbc ohne Ergebnis";
     } else {
-        bericht << ", cbc: " << status.substr(0, status.find(" - "));
-        // Lines: index name value reduced-cost. Only a feasible point is read.
-        const bool loesung =
-            status.rfind("Optimal", 0) == 0 ||
-            (status.rfind("Stopped", 0) == 0 && status.find("no integer") == std::string::npos);
-        if (loesung) {
-            std::vector<int> gewaehlt;
-            std::string zeile;
-            while (std::getline(sol, zeile)) {
-                std::istringstream z(zeile);
-                std::string nr, name;
-                double wert = 0;
-                if (!(z >> nr >> name >> wert) || name.size() < 2 || name[0] != 'x' || wert < 0.5)
-                    continue;
-                const int id = std::stoi(name.substr(1));
-                if (id >= 0 && static_cast<std::size_t>(id) < vertreter.size())
-                    gewaehlt.push_back(id);
-            }
-            e.reihen = bahnenEntwickeln(g, *modell, gewaehlt);
-        }
+        bericht << ", cbc: " << antwort.status.substr(0, antwort.status.find(" - "));
+        if (antwort.loesung)
+            e.reihen = bahnenEntwickeln(g, *modell, antwort.gewaehlt);
     }
     bericht << ", " << std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() << " s";
     e.bericht = bericht.str();
@@ -1123,35 +1133,20 @@ std::optional<IlpErgebnis> ilpErsetzen(const Aufgabe& a, const std::vector<Maske
             lp << " x" << i << ((i + 1) % 16 == 0 ? "\n" : "");
         lp << "\nEnd\n";
     }
-    std::remove((basis + ".sol").c_str());
-    const std::string befehl = "cbc " + basis + ".lp sec " + std::to_string(sekunden) + " solve solu " + basis +
-                               ".sol > " + basis + ".log 2>&1";
-    const int rc = std::system(befehl.c_str());
-    std::ifstream sol(basis + ".sol");
-    std::string status;
-    std::getline(sol, status);
-    if (rc != 0 || status.empty() || status.rfind("Infeasible", 0) == 0 ||
-        status.find("no integer") != std::string::npos)
+    const CbcAntwort antwort = cbcRufen(basis, sekunden, kandidaten.size());
+    if (!antwort.loesung)
         return std::nullopt;
     IlpErgebnis e;
     e.reihen = fest;
-    std::string zeile;
-    while (std::getline(sol, zeile)) {
-        std::istringstream z(zeile);
-        std::string nr, name;
-        double wert = 0;
-        if (!(z >> nr >> name >> wert) || name.size() < 2 || name[0] != 'x' || wert < 0.5)
-            continue;
-        const long id = std::stol(name.substr(1));
-        if (id >= 0 && static_cast<std::size_t>(id) < kandidaten.size())
-            e.reihen.push_back(kandidaten[static_cast<std::size_t>(id)] << 1);
-    }
+    for (int id : antwort.gewaehlt)
+        e.reihen.push_back(kandidaten[static_cast<std::size_t>(id)] << 1);
     // Fewer blocks than room: the rest is filled with old ones, which cost nothing.
     for (std::size_t i = 0; e.reihen.size() < fest.size() + weg.size() && i < weg.size(); ++i)
         e.reihen.push_back(weg[i]);
     std::ostringstream bericht;
     bericht << weg.size() << " Blöcke ersetzt aus " << kandidaten.size() << " Kandidaten (ab " << schwelle
-            << " offenen) für " << offen << " offene Teilmengen, cbc: " << status.substr(0, status.find(" - "))
+            << " offenen) für " << offen << " offene Teilmengen, cbc: "
+            << antwort.status.substr(0, antwort.status.find(" - "))
             << ", " << std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() << " s";
     e.bericht = bericht.str();
     return e;
