@@ -360,6 +360,17 @@ Loesung ergaenzenVersuche(int v, int k, int t, int b, const Optionen& o, std::ui
     return beste;
 }
 
+// The t-subsets of 1..v (as masks over 1..v) that lie in no row.
+std::vector<Maske> offeneTeilmengen(const std::vector<Maske>& reihen, int v, int t) {
+    std::vector<Maske> offen;
+    for (Maske m = (Maske{1} << t) - 1; m < (Maske{1} << v); m = kb::reihen::naechsteMaske(m)) {
+        const Maske T = m << 1;
+        if (std::none_of(reihen.begin(), reihen.end(), [&](Maske r) { return (r & T) == T; }))
+            offen.push_back(T);
+    }
+    return offen;
+}
+
 // Large neighbourhood search on the stored rows: drop some blocks (those meeting an uncovered
 // subset first, then random ones) and let SAT refill them so that nothing stays uncovered.
 Loesung lnsVersuche(int v, int k, int t, int b, const std::vector<Maske>& start, const Optionen& o,
@@ -368,13 +379,7 @@ Loesung lnsVersuche(int v, int k, int t, int b, const std::vector<Maske>& start,
     if (start.empty())
         return beste;
     Zufall zufall(seedBasis);
-    // The uncovered t-subsets of the start.
-    std::vector<Maske> offen;
-    for (Maske m = (Maske{1} << t) - 1; m < (Maske{1} << v); m = kb::reihen::naechsteMaske(m)) {
-        const Maske T = m << 1;
-        if (std::none_of(start.begin(), start.end(), [&](Maske r) { return (r & T) == T; }))
-            offen.push_back(T);
-    }
+    const std::vector<Maske> offen = offeneTeilmengen(start, v, t);
     for (int i = 0; i < o.versuche; ++i) {
         std::vector<Maske> rest = start;
         std::vector<char> weg(rest.size(), 0);
@@ -423,19 +428,12 @@ Loesung lnsWanderung(int v, int k, int t, int b, const std::vector<Maske>& start
     std::vector<Maske> aktuell = start;
     long luecken = fehlend(aktuell, v, t);
     beste = {aktuell, luecken, "gespeicherte Reihen"};
-    const auto offeneTeilmengen = [&] {
-        std::vector<Maske> offen;
-        for (Maske m = (Maske{1} << t) - 1; m < (Maske{1} << v); m = kb::reihen::naechsteMaske(m))
-            if (std::none_of(aktuell.begin(), aktuell.end(), [&](Maske r) { return (r & (m << 1)) == m << 1; }))
-                offen.push_back(m << 1);
-        return offen;
-    };
     const int n = std::min<int>(o.lnsBloecke, static_cast<int>(aktuell.size()));
     const long toleranz = o.temperatur > 0 ? static_cast<long>(o.temperatur) : 2;
     for (int i = 0; i < o.versuche && luecken > 0; ++i) {
         // A centre: an open subset, or any t points; blocks closest to it go first (ties at
         // random), and in every other step only half of them, the rest anywhere.
-        const std::vector<Maske> offen = offeneTeilmengen();
+        const std::vector<Maske> offen = offeneTeilmengen(aktuell, v, t);
         Maske T = 0;
         if (!offen.empty() && zufall.unter(4) != 0) {
             T = offen[zufall.unter(static_cast<std::uint32_t>(offen.size()))];
