@@ -426,16 +426,16 @@ Loesung lnsWanderung(int v, int k, int t, int b, const std::vector<Maske>& start
         return beste;
     Zufall zufall(seedBasis);
     std::vector<Maske> aktuell = start;
-    long luecken = fehlend(aktuell, v, t);
-    beste = {aktuell, luecken, "gespeicherte Reihen"};
+    std::vector<Maske> offen = offeneTeilmengen(aktuell, v, t);
+    // Only rows better than the stored ones are returned; the walk's best so far counts from these.
+    long besteLuecken = static_cast<long>(offen.size());
     const int n = std::min<int>(o.lnsBloecke, static_cast<int>(aktuell.size()));
     const long toleranz = o.temperatur > 0 ? static_cast<long>(o.temperatur) : 2;
-    for (int i = 0; i < o.versuche && luecken > 0; ++i) {
+    for (int i = 0; i < o.versuche && !offen.empty(); ++i) {
         // A centre: an open subset, or any t points; blocks closest to it go first (ties at
         // random), and in every other step only half of them, the rest anywhere.
-        const std::vector<Maske> offen = offeneTeilmengen(aktuell, v, t);
         Maske T = 0;
-        if (!offen.empty() && zufall.unter(4) != 0) {
+        if (zufall.unter(4) != 0) {
             T = offen[zufall.unter(static_cast<std::uint32_t>(offen.size()))];
         } else {
             while (std::popcount(T) < t)
@@ -464,18 +464,21 @@ Loesung lnsWanderung(int v, int k, int t, int b, const std::vector<Maske>& start
         const auto e = ilpErsetzen({v, k, t, b}, fest, weg, o.sekunden, o.ilpVerzeichnis);
         if (!e)
             continue;
-        const long neu = fehlend(e->reihen, v, t);
-        std::cerr << "  LNS " << i << ": " << neu << " offen (vorher " << luecken << "), " << e->bericht
+        std::vector<Maske> offenNeu = offeneTeilmengen(e->reihen, v, t);
+        const long neu = static_cast<long>(offenNeu.size());
+        std::cerr << "  LNS " << i << ": " << neu << " offen (vorher " << offen.size() << "), " << e->bericht
                   << std::endl;
         // Record-to-record travel: steps may go up to toleranz above the best rows.
-        if (neu > luecken && neu > beste.luecken + toleranz)
+        if (neu > static_cast<long>(offen.size()) && neu > besteLuecken + toleranz)
             continue;
         aktuell = e->reihen;
-        luecken = neu;
-        if (neu < beste.luecken)
+        offen = std::move(offenNeu);
+        if (neu < besteLuecken) {
+            besteLuecken = neu;
             beste = {aktuell, neu,
                      "gespeicherte Reihen, Wanderung mit je " + std::to_string(n) + " durch cbc ersetzten Blöcken (" +
                          std::to_string(i + 1) + " Schritte)"};
+        }
     }
     return beste;
 }

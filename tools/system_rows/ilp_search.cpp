@@ -1050,23 +1050,21 @@ std::optional<IlpErgebnis> ilpErsetzen(const Aufgabe& a, const std::vector<Maske
         teilmengenRaenge(m, a.t, [&](int r) { c += gedeckt[static_cast<std::size_t>(r)] == 0; });
         return c;
     };
+    // The k-subsets by how many open subsets they hold; the candidates are taken from the top down
+    // to the fewest open subsets that keep them not many more than maxKandidaten.
     const int voll = static_cast<int>(binom.c[a.k][a.t]);
-    std::vector<long> haeufigkeit(static_cast<std::size_t>(voll + 1), 0);
-    const Maske ende = Maske{1} << a.v;
-    for (Maske m = (Maske{1} << a.k) - 1; m < ende; m = naechsteMaske(m))
-        ++haeufigkeit[static_cast<std::size_t>(offenIn(m))];
-    // The fewest open subsets a candidate must hold so that not many more than maxKandidaten remain.
+    std::vector<std::vector<Maske>> nachOffen(static_cast<std::size_t>(voll + 1));
+    for (Maske m = (Maske{1} << a.k) - 1; m < Maske{1} << a.v; m = naechsteMaske(m))
+        if (const int c = offenIn(m); c > 0)
+            nachOffen[static_cast<std::size_t>(c)].push_back(m);
+    std::vector<Maske> kandidaten = std::move(nachOffen[static_cast<std::size_t>(voll)]);
     int schwelle = voll;
-    for (long n = haeufigkeit[static_cast<std::size_t>(voll)]; schwelle > 1;) {
-        n += haeufigkeit[static_cast<std::size_t>(schwelle - 1)];
-        if (n > maxKandidaten)
+    for (; schwelle > 1; --schwelle) {
+        const auto& weitere = nachOffen[static_cast<std::size_t>(schwelle - 1)];
+        if (static_cast<long>(kandidaten.size() + weitere.size()) > maxKandidaten)
             break;
-        --schwelle;
+        kandidaten.insert(kandidaten.end(), weitere.begin(), weitere.end());
     }
-    std::vector<Maske> kandidaten;
-    for (Maske m = (Maske{1} << a.k) - 1; m < ende; m = naechsteMaske(m))
-        if (offenIn(m) >= schwelle)
-            kandidaten.push_back(m);
     // The old blocks stay possible (the no-good row below then asks for at least one other).
     std::vector<int> alte;
     for (Maske w : weg) {
