@@ -46,6 +46,7 @@ struct Optionen {
     bool weiter = false;
     bool neu = false;
     int gruppe = -1;       // index into the candidate groups; -1: one after the other
+    int abGruppe = 0;      // exact searches: the groups before this index are skipped
     int maxFrei = 12;      // free blocks beside the orbits (several records need a dozen)
     double temperatur = 0; // 0: the searches' own choice
     bool gruppenZeigen = false;
@@ -219,7 +220,8 @@ Loesung ilpVersuche(int v, int k, int t, int b, const Optionen& o) {
         if (std::find(gesehen.begin(), gesehen.end(), g.name) != gesehen.end())
             continue;
         gesehen.push_back(g.name);
-        if (o.gruppe >= 0 && static_cast<int>(gesehen.size()) - 1 != o.gruppe)
+        const int index = static_cast<int>(gesehen.size()) - 1;
+        if ((o.gruppe >= 0 && index != o.gruppe) || index < o.abGruppe)
             continue;
         const auto e = sat ? satSuchen({v, k, t, b}, g, o.sekunden, o.ilpVerzeichnis, o.satFrei, o.maxBahnen)
                            : ilpSuchen({v, k, t, b}, g, o.sekunden, o.ilpVerzeichnis, o.maxBahnen);
@@ -833,12 +835,13 @@ int hilfe() {
            "        [--weiter] [--neu] [--gruppe I] [--maxfrei F] [--temperatur T] [--gruppen]\n"
            "        [--sekunden S] [--ilp-verzeichnis D] [--sat-frei F] [--lns-bloecke N] [--gruppenkatalog]\n"
            "        [--knoten N] [--feste F] [--max-bahnen N] [--cbc] [--gruppen-mit T]\n"
-           "        [--min-bahnen N]\n"
+           "        [--min-bahnen N] [--ab-gruppe I]\n"
            "  --weiter  die gespeicherten Reihen als Start der ersten Suche nehmen\n"
            "  --neu     auch Positionen neu bilden, deren Garantie schon erfüllt ist\n"
            "  --verfahren symmetrisch  Suche unter zyklischer Symmetrie, danach freies Ausglühen\n"
            "  --verfahren bahnen  Suche unter vorgegebener Gruppe (Bahnen von Blöcken als Unbekannte)\n"
            "  --gruppe I  nur die I-te Gruppe der Liste (--gruppen zeigt sie) statt aller nacheinander\n"
+           "  --ab-gruppe I  ilp/sat/zyklen: erst ab der I-ten Gruppe der Liste\n"
            "  --maxfrei F  höchstens F freie Blöcke neben den Bahnen (12)\n"
            "  --verfahren ilp  exakte Suche unter vorgegebener Gruppe mit cbc (je Lauf höchstens S "
            "Sekunden)\n"
@@ -895,6 +898,8 @@ int main(int argc, char** argv) {
             o.neu = true;
         else if (a == "--gruppe" && wert)
             o.gruppe = std::stoi(argv[++i]);
+        else if (a == "--ab-gruppe" && wert)
+            o.abGruppe = std::stoi(argv[++i]);
         else if (a == "--maxfrei" && wert)
             o.maxFrei = std::stoi(argv[++i]);
         else if (a == "--temperatur" && wert)
@@ -969,7 +974,10 @@ int main(int argc, char** argv) {
                     std::cout << "Position " << p << " Gruppe " << i << ": " << gruppen[i].name << '\n';
                 continue;
             }
-            const std::vector<GruppenWahl> alle = ilpGruppen(s.WZ, s.RG, s.GA, s.TR, o.maxFrei, o);
+            // The exact searches allow any number of blocks in short orbits: list what they try.
+            const bool exakt = o.verfahren == "ilp" || o.verfahren == "sat";
+            const std::vector<GruppenWahl> alle =
+                ilpGruppen(s.WZ, s.RG, s.GA, s.TR, exakt ? s.TR : o.maxFrei, o);
             for (std::size_t i = 0; i < alle.size(); ++i)
                 std::cout << "Position " << p << " Gruppe " << i << ": " << alle[i].gruppe.name
                           << ", Ordnung " << alle[i].gruppe.elemente.size() << ", " << alle[i].bahnen
