@@ -1,5 +1,7 @@
 #include "designs.h"
 
+#include "group_catalogue.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -22,101 +24,6 @@ std::vector<Maske> eindeutig(std::vector<Maske> b) {
     b.erase(std::unique(b.begin(), b.end()), b.end());
     return b;
 }
-
-// The finite field GF(p^m) as tables; elements are the base-p digit strings of 0..q-1.
-struct Koerper {
-    int q = 0;
-    std::vector<int> plus, mal;
-
-    int add(int x, int y) const { return plus[static_cast<std::size_t>(x * q + y)]; }
-    int mul(int x, int y) const { return mal[static_cast<std::size_t>(x * q + y)]; }
-    int neg(int x) const {
-        for (int y = 0; y < q; ++y)
-            if (add(x, y) == 0)
-                return y;
-        return 0;
-    }
-    int inv(int x) const {
-        for (int y = 1; y < q; ++y)
-            if (mul(x, y) == 1)
-                return y;
-        return 0;
-    }
-
-    static Koerper bauen(int q) {
-        int p = 2;
-        while (q % p != 0)
-            ++p;
-        int m = 0;
-        for (int r = q; r > 1; r /= p)
-            ++m;
-        Koerper k;
-        k.q = q;
-        k.plus.resize(static_cast<std::size_t>(q * q));
-        k.mal.resize(static_cast<std::size_t>(q * q));
-        const auto ziffern = [&](int x) {
-            std::vector<int> d(static_cast<std::size_t>(m));
-            for (int i = 0; i < m; ++i, x /= p)
-                d[static_cast<std::size_t>(i)] = x % p;
-            return d;
-        };
-        const auto zahl = [&](const std::vector<int>& d) {
-            int x = 0;
-            for (int i = m - 1; i >= 0; --i)
-                x = x * p + d[static_cast<std::size_t>(i)];
-            return x;
-        };
-        // Product of digit polynomials modulo the monic polynomial x^m + f (f of degree < m).
-        const auto produkt = [&](int x, int y, const std::vector<int>& f) {
-            const std::vector<int> a = ziffern(x), b = ziffern(y);
-            std::vector<int> c(static_cast<std::size_t>(2 * m), 0);
-            for (int i = 0; i < m; ++i)
-                for (int j = 0; j < m; ++j)
-                    c[static_cast<std::size_t>(i + j)] =
-                        (c[static_cast<std::size_t>(i + j)] +
-                         a[static_cast<std::size_t>(i)] * b[static_cast<std::size_t>(j)]) %
-                        p;
-            for (int i = 2 * m - 1; i >= m; --i) {
-                const int h = c[static_cast<std::size_t>(i)];
-                c[static_cast<std::size_t>(i)] = 0;
-                for (int j = 0; j < m; ++j) // x^m = -f
-                    c[static_cast<std::size_t>(i - m + j)] =
-                        ((c[static_cast<std::size_t>(i - m + j)] - h * f[static_cast<std::size_t>(j)]) % p +
-                         p) %
-                        p;
-            }
-            c.resize(static_cast<std::size_t>(m));
-            return zahl(c);
-        };
-        // A primitive polynomial: x has order q - 1, which also proves it irreducible.
-        std::vector<int> f;
-        const int xElement = m == 1 ? 0 : p; // the digit string of x
-        for (int kandidat = 0; kandidat < q && f.empty(); ++kandidat) {
-            std::vector<int> g = ziffern(kandidat);
-            if (m == 1)
-                break;
-            if (g[0] == 0)
-                continue;
-            int potenz = 1, ordnung = 0;
-            do {
-                potenz = produkt(potenz, xElement, g);
-                ++ordnung;
-            } while (potenz != 1 && potenz != 0 && ordnung < q);
-            if (potenz == 1 && ordnung == q - 1)
-                f = g;
-        }
-        for (int x = 0; x < q; ++x)
-            for (int y = 0; y < q; ++y) {
-                std::vector<int> a = ziffern(x), b = ziffern(y);
-                for (int i = 0; i < m; ++i)
-                    a[static_cast<std::size_t>(i)] =
-                        (a[static_cast<std::size_t>(i)] + b[static_cast<std::size_t>(i)]) % p;
-                k.plus[static_cast<std::size_t>(x * q + y)] = zahl(a);
-                k.mal[static_cast<std::size_t>(x * q + y)] = m == 1 ? x * y % p : produkt(x, y, f);
-            }
-        return k;
-    }
-};
 
 } // namespace
 
@@ -341,7 +248,7 @@ std::optional<std::vector<Maske>> exakteUeberdeckung(int v, int k, int t, std::u
 }
 
 std::vector<int> teilkoerper(int q, int q0) {
-    const Koerper f = Koerper::bauen(q);
+    const Feld f = *feldBauen(q);
     std::vector<int> r;
     for (int z = 0; z < q; ++z) {
         int p = z;
@@ -354,7 +261,7 @@ std::vector<int> teilkoerper(int q, int q0) {
 }
 
 std::vector<Maske> projektiveBahn(int q, const std::vector<int>& basis, bool nurSpeziell) {
-    const Koerper f = Koerper::bauen(q);
+    const Feld f = *feldBauen(q);
     std::vector<char> quadrat(static_cast<std::size_t>(q), 0);
     for (int z = 1; z < q; ++z)
         quadrat[static_cast<std::size_t>(f.mul(z, z))] = 1;
@@ -402,7 +309,7 @@ std::vector<Maske> steinerSystem3622() {
 
 std::vector<Maske> hermiteschesUnital(int q) {
     const int qq = q * q;
-    const Koerper f = Koerper::bauen(qq);
+    const Feld f = *feldBauen(qq);
     const auto potenz = [&](int x, int e) {
         int r = 1;
         for (int i = 0; i < e; ++i)

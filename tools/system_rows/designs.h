@@ -36,7 +36,7 @@ std::optional<std::vector<Maske>> exakteUeberdeckung(int v, int k, int t, std::u
 // elements, q for infinity) under PGL(2, q), or PSL(2, q) when nurSpeziell is set.
 std::vector<Maske> projektiveBahn(int q, const std::vector<int>& basis, bool nurSpeziell);
 
-// The subfield GF(q0) of GF(q) as point numbers of projektiveBahn (field elements as its tables).
+// The subfield GF(q0) of GF(q) as point numbers of projektiveBahn (elements numbered as by feldBauen).
 std::vector<int> teilkoerper(int q, int q0);
 
 // S(3, 6, 22): octads of the extended binary Golay code through two fixed coordinates.
