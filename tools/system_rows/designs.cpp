@@ -1,10 +1,13 @@
 #include "designs.h"
 
+#include "exact_cover.h"
 #include "group_catalogue.h"
+#include "subsets.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <climits>
 #include <functional>
 #include <unordered_set>
 
@@ -169,81 +172,21 @@ std::vector<Maske> sqsVerdoppeln(const std::vector<Maske>& sqs, int v) {
 }
 
 std::optional<std::vector<Maske>> exakteUeberdeckung(int v, int k, int t, std::uint64_t knotenGrenze) {
-    // Candidate blocks are all k-subsets; the t-subsets each lists the candidates through it.
+    // Columns are the t-subsets (by rank), rows the k-subsets listing their t-subsets.
     std::vector<Maske> kandidaten;
-    for (Maske w = (Maske{1} << k) - 1; w < (Maske{1} << v);) {
+    std::vector<std::vector<int>> zeilen;
+    for (Maske w = (Maske{1} << k) - 1; w < (Maske{1} << v); w = naechsteMaske(w)) {
         kandidaten.push_back(w);
-        const Maske u = w & (~w + 1), x = w + u;
-        w = x | (((x ^ w) >> 2) / u);
+        zeilen.emplace_back();
+        teilmengenRaenge(w, t, [&](int r) { zeilen.back().push_back(r); });
     }
-    std::vector<Maske> teile;
-    for (Maske w = (Maske{1} << t) - 1; w < (Maske{1} << v);) {
-        teile.push_back(w);
-        const Maske u = w & (~w + 1), x = w + u;
-        w = x | (((x ^ w) >> 2) / u);
-    }
-    std::vector<std::vector<int>> durch(teile.size());
-    for (std::size_t i = 0; i < teile.size(); ++i)
-        for (std::size_t j = 0; j < kandidaten.size(); ++j)
-            if ((kandidaten[j] & teile[i]) == teile[i])
-                durch[i].push_back(static_cast<int>(j));
-    std::vector<char> gedeckt(teile.size(), 0);
-    std::vector<Maske> gewaehlt;
-    std::uint64_t knoten = 0;
-    // A block may join when none of its t-subsets is covered yet.
-    const auto frei = [&](Maske blk) {
-        for (std::size_t i = 0; i < teile.size(); ++i)
-            if (gedeckt[i] && (blk & teile[i]) == teile[i])
-                return false;
-        return true;
-    };
-    std::function<bool()> suchen = [&]() -> bool {
-        if (++knoten > knotenGrenze)
-            return false;
-        int bester = -1;
-        std::size_t wenigste = 0;
-        std::vector<int> optionen;
-        for (std::size_t i = 0; i < teile.size(); ++i) {
-            if (gedeckt[i])
-                continue;
-            std::vector<int> o;
-            for (int j : durch[i])
-                if (frei(kandidaten[static_cast<std::size_t>(j)]))
-                    o.push_back(j);
-            if (bester < 0 || o.size() < wenigste) {
-                bester = static_cast<int>(i);
-                wenigste = o.size();
-                optionen = std::move(o);
-                if (wenigste == 0)
-                    return false;
-            }
-        }
-        if (bester < 0)
-            return true;
-        for (int j : optionen) {
-            const Maske blk = kandidaten[static_cast<std::size_t>(j)];
-            std::vector<std::size_t> neu;
-            for (std::size_t i = 0; i < teile.size(); ++i)
-                if (!gedeckt[i] && (blk & teile[i]) == teile[i]) {
-                    gedeckt[i] = 1;
-                    neu.push_back(i);
-                }
-            gewaehlt.push_back(blk);
-            if (suchen())
-                return true;
-            gewaehlt.pop_back();
-            for (std::size_t i : neu)
-                gedeckt[i] = 0;
-            if (knoten > knotenGrenze)
-                return false;
-        }
-        return false;
-    };
-    if (!suchen())
+    ExakteUeberdeckung x(static_cast<int>(binom.c[v][t]), zeilen);
+    const auto wahl = x.loesen(static_cast<long>(std::min<std::uint64_t>(knotenGrenze, LONG_MAX)));
+    if (!wahl)
         return std::nullopt;
     std::vector<Maske> b;
-    for (Maske m : gewaehlt)
-        b.push_back(m << 1);
+    for (int z : *wahl)
+        b.push_back(kandidaten[static_cast<std::size_t>(z)] << 1);
     return eindeutig(std::move(b));
 }
 
