@@ -871,9 +871,13 @@ std::optional<IlpErgebnis> tiefensucheSuchen(const Aufgabe& a, const Gruppe& g, 
     const int D = modell->D;
     std::vector<std::vector<int>> teilungen;
     std::vector<int> extra(O, 0);
+    // Many fixed points make too many shares to list: past 2000 the rest stay unsearched.
+    bool gekappt = false;
     const auto teilen = [&](auto&& selbst, std::size_t o, int rest) -> void {
-        if (teilungen.size() >= 2000)
+        if (teilungen.size() >= 2000) {
+            gekappt = true;
             return;
+        }
         if (o == O) {
             // Only shares that leave no orbit room for one more incidence each.
             if (std::none_of(groesse.begin(), groesse.end(), [&](int s) { return s <= rest; }))
@@ -912,8 +916,9 @@ std::optional<IlpErgebnis> tiefensucheSuchen(const Aufgabe& a, const Gruppe& g, 
     }
     IlpErgebnis e;
     std::ostringstream bericht;
-    bericht << teilungen.size() << " Teilungen, " << widerlegt << " ganz durchsucht ohne Überdeckung, " << gesamt
-            << " Knoten, " << std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() << " s";
+    bericht << teilungen.size() << (gekappt ? " Teilungen (weitere nicht aufgezählt), " : " Teilungen, ")
+            << widerlegt << " ganz durchsucht ohne Überdeckung, " << gesamt << " Knoten, "
+            << std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() << " s";
     e.bericht = bericht.str();
     return e;
 }
