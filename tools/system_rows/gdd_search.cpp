@@ -542,6 +542,16 @@ std::optional<GddErgebnis> transversalGeteilt(int v, int k, int b) {
     return std::nullopt;
 }
 
+std::optional<std::vector<Maske>> transversalDesign(int k, int n) {
+    const auto f = feldBauen(n);
+    if (!f || k > n)
+        return std::nullopt;
+    std::vector<Maske> linien = transversalLinien(*f, k);
+    for (Maske& m : linien)
+        m <<= 1;
+    return linien;
+}
+
 std::string GddPlan::name() const {
     const auto liste = [](const std::vector<int>& l) {
         std::string z;

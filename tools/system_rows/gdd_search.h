@@ -67,6 +67,10 @@ std::optional<GddErgebnis> transversalUeberdeckung(int v, int k, int b, std::uin
 // point take open pairs into their free place), C(43,6,2) = 65 from TD(6,7) and a hole point.
 std::optional<GddErgebnis> transversalGeteilt(int v, int k, int b);
 
+// The n^2 lines of TD(k, n) over GF(n) on the points 1..k*n (group i holds i*n+1 .. i*n+n);
+// nothing when there is no field of order n or k > n.
+std::optional<std::vector<Maske>> transversalDesign(int k, int n);
+
 // Exact cover of the pair orbits by block orbits (dancing links, rows in an order drawn from the
 // seed, at most knotenGrenze search nodes; beyond that cadical for at most satSekunden if > 0),
 // then every group covered. Nothing when no cover was found or the groups need more blocks than

@@ -276,6 +276,64 @@ Loesung gddVersuche(int v, int k, int t, int b, const Optionen& o, std::uint64_t
     return beste;
 }
 
+// The lines of a transversal design TD(k, n) stay fixed (every pair from two groups once) and
+// annealing places the other blocks over the pairs inside the groups and the hole; then all blocks
+// anneal freely from the best of these. For C(v,6,2) near 6n this starts far closer to a cover
+// than annealing from nothing (C(45,6,2) = 70: 8 open instead of 14).
+Loesung transversalVersuche(int v, int k, int t, int b, const Optionen& o, std::uint64_t seedBasis) {
+    static constexpr double temperaturen[] = {0.15, 0.2, 0.3};
+    Loesung beste;
+    if (t != 2)
+        return beste;
+    for (int n = k; k * n <= v && n * n < b; ++n) {
+        const auto linien = transversalDesign(k, n);
+        if (!linien)
+            continue;
+        GluehErgebnis fest;
+        double festT = 0;
+        std::uint64_t festSeed = 0;
+        for (int i = 0; i < o.versuche; ++i) {
+            GluehParameter p;
+            p.seed = mischen(seedBasis + 4242 + static_cast<std::uint64_t>(n * 100 + i));
+            p.zuege = o.zuege;
+            p.startTemperatur = o.temperatur > 0 ? o.temperatur : temperaturen[i % 3];
+            p.festeBloecke = n * n;
+            GluehErgebnis e = ausgluehen({v, k, t, b}, *linien, p);
+            std::cerr << "  TD(" << k << "," << n << ") und Loch aus " << v - k * n << " Punkten fest, T="
+                      << zahlText(p.startTemperatur, 2) << ": " << e.luecken << " offen" << std::endl;
+            if (fest.reihen.empty() || e.luecken < fest.luecken) {
+                fest = std::move(e);
+                festT = p.startTemperatur;
+                festSeed = p.seed;
+            }
+        }
+        std::string herkunft = "TD(" + std::to_string(k) + "," + std::to_string(n) + ") über GF(" +
+                               std::to_string(n) + ") und Loch aus " + std::to_string(v - k * n) +
+                               " Punkten fest, übrige Blöcke Ausglühen T=" + zahlText(festT, 2) +
+                               " seed=" + std::to_string(festSeed);
+        if (beste.luecken < 0 || fest.luecken < beste.luecken)
+            beste = {fest.reihen, fest.luecken, herkunft};
+        for (int i = 0; i < o.versuche && fest.luecken > 0; ++i) {
+            GluehParameter p;
+            p.seed = mischen(seedBasis + 4343 + static_cast<std::uint64_t>(n * 100 + i));
+            p.zuege = o.zuege;
+            p.startTemperatur = o.temperatur > 0 ? o.temperatur : temperaturen[i % 3];
+            const GluehErgebnis e = ausgluehen({v, k, t, b}, fest.reihen, p);
+            std::cerr << "  danach alle frei, T=" << zahlText(p.startTemperatur, 2) << ": " << e.luecken
+                      << " offen" << std::endl;
+            if (e.luecken < beste.luecken)
+                beste = {e.reihen, e.luecken,
+                         herkunft + ", danach alle frei T=" + zahlText(p.startTemperatur, 2) +
+                             " seed=" + std::to_string(p.seed)};
+        }
+        if (beste.luecken == 0)
+            break;
+    }
+    if (beste.luecken >= 0)
+        beste.herkunft += " zuege=" + std::to_string(o.zuege);
+    return beste;
+}
+
 // A pair covering search under each cyclic (or catalogue) group in turn, until one covers.
 template <typename Suche>
 Loesung paarSucheJeGruppe(int v, int k, int t, int b, const Optionen& o, std::uint64_t seedBasis, Suche suche) {
@@ -571,6 +629,8 @@ Loesung suchen(int v, int k, int t, int b, const std::vector<Maske>& start, cons
         return strukturVersuche(v, k, t, b, o, seedBasis);
     if (o.verfahren == "gdd")
         return gddVersuche(v, k, t, b, o, seedBasis);
+    if (o.verfahren == "transversal")
+        return transversalVersuche(v, k, t, b, o, seedBasis);
     if (o.verfahren == "ueberschuss")
         return ueberschussVersuche(v, k, t, b, o, seedBasis);
     if (o.verfahren == "tiefe")
@@ -855,6 +915,8 @@ int hilfe() {
            "                    offenen Teilmengen; angenommen, was höchstens --temperatur T (2) über den besten liegt)\n"
            "  --verfahren gdd  Paarüberdeckung aus gruppenteilbarem Design unter zyklischer Gruppe, die "
            "Gruppen eigens überdeckt (je Plan höchstens N Suchknoten; --gruppe I nur der I-te Plan)\n"
+           "  --verfahren transversal  Linien eines TD(k,n) über GF(n) fest, die übrigen Blöcke ausgeglüht,\n"
+           "                    danach alle frei (je n --versuche Läufe)\n"
            "  --verfahren zyklen  wie sat, unter zyklischen Gruppen mit Zyklen verschiedener Länge\n"
            "                    (mit --cbc durch cbc gelöst statt durch cadical)\n"
            "  --gruppen-mit T  nur Gruppen (und gdd-Pläne), deren Name T enthält\n"
@@ -936,7 +998,7 @@ int main(int argc, char** argv) {
          o.verfahren != "symmetrisch" && o.verfahren != "bahnen" && o.verfahren != "ilp" &&
          o.verfahren != "sat" && o.verfahren != "ergaenzen" && o.verfahren != "lns" && o.verfahren != "gdd" &&
          o.verfahren != "zyklen" && o.verfahren != "struktur" && o.verfahren != "ueberschuss" &&
-         o.verfahren != "tiefe"))
+         o.verfahren != "tiefe" && o.verfahren != "transversal"))
         return hilfe();
     {
         // The solvers write their files there; a missing folder would fail every run quietly.
