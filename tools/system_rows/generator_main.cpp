@@ -278,7 +278,7 @@ Loesung gddVersuche(int v, int k, int t, int b, const Optionen& o, std::uint64_t
 
 // The lines of a transversal design TD(k, n) stay fixed (every pair from two groups once) and
 // annealing places the other blocks over the pairs inside the groups and the hole; then all blocks
-// anneal freely from the best of these. For C(v,6,2) near 6n this starts far closer to a cover
+// anneal freely from the best of these. With fewer points than k*n the shortened lines start it. For C(v,6,2) near 6n this starts far closer to a cover
 // than annealing from nothing (C(45,6,2) = 70: 8 open instead of 14).
 Loesung transversalVersuche(int v, int k, int t, int b, const Optionen& o, std::uint64_t seedBasis) {
     static constexpr double temperaturen[] = {0.15, 0.2, 0.3};
@@ -328,6 +328,42 @@ Loesung transversalVersuche(int v, int k, int t, int b, const Optionen& o, std::
         }
         if (beste.luecken == 0)
             break;
+    }
+    // Fewer points than TD(k,n) has: the lines without the last points of the last group, filled up
+    // at random, and random further blocks start a free annealing (C(40,6,2) = 55 from TD(6,7)
+    // without two points in a second).
+    for (int n = k; n * n <= b && beste.luecken != 0; ++n) {
+        const int weg = k * n - v;
+        const auto linien = transversalDesign(k, n);
+        if (weg <= 0 || weg >= n || !linien)
+            continue;
+        const Maske alle = ((Maske{1} << v) - 1) << 1;
+        for (int i = 0; i < o.versuche; ++i) {
+            GluehParameter p;
+            p.seed = mischen(seedBasis + 4444 + static_cast<std::uint64_t>(n * 100 + i));
+            p.zuege = o.zuege;
+            p.startTemperatur = o.temperatur > 0 ? o.temperatur : temperaturen[i % 3];
+            Zufall zufall(p.seed);
+            std::vector<Maske> start;
+            for (Maske m : *linien) {
+                m &= alle;
+                while (std::popcount(m) < k)
+                    m |= Maske{1} << (1 + zufall.unter(static_cast<std::uint32_t>(v)));
+                start.push_back(m);
+            }
+            const GluehErgebnis e = ausgluehen({v, k, t, b}, start, p);
+            std::cerr << "  TD(" << k << "," << n << ") ohne " << weg << (weg == 1 ? " Punkt" : " Punkte")
+                      << " als Start, T=" << zahlText(p.startTemperatur, 2) << ": " << e.luecken << " offen"
+                      << std::endl;
+            if (beste.luecken < 0 || e.luecken < beste.luecken)
+                beste = {e.reihen, e.luecken,
+                         "TD(" + std::to_string(k) + "," + std::to_string(n) + ") über GF(" + std::to_string(n) +
+                             ") ohne " + std::to_string(weg) + (weg == 1 ? " Punkt" : " Punkte") +
+                             " als Start, Ausglühen T=" + zahlText(p.startTemperatur, 2) +
+                             " seed=" + std::to_string(p.seed)};
+            if (beste.luecken == 0)
+                break;
+        }
     }
     if (beste.luecken >= 0)
         beste.herkunft += " zuege=" + std::to_string(o.zuege);
