@@ -44,6 +44,7 @@ struct Optionen {
     int versuche = 2;
     std::string verfahren = "beide";
     bool weiter = false;
+    int startAus = -1; // the first search starts from this position's rows, cut or filled to size
     bool neu = false;
     int gruppe = -1;       // index into the candidate groups; -1: one after the other
     int abGruppe = 0;      // exact searches: the groups before this index are skipped
@@ -813,7 +814,9 @@ Loesung loesen(int v, int k, int t, int b, const std::vector<Maske>& start, cons
                 return suchen(v, k, t, b, bloeckeReduzieren(punkteEntfernen(a->reihen, v, k), v, t, b),
                               a->name + " ohne Punkte über " + std::to_string(v), o, seedBasis);
     }
-    return suchen(v, k, t, b, start, "gespeicherte Reihen", o, seedBasis);
+    return suchen(v, k, t, b, start,
+                  o.startAus >= 0 ? "Reihen von Position " + std::to_string(o.startAus) : "gespeicherte Reihen", o,
+                  seedBasis);
 }
 
 bool positionenLesen(const std::string& text, const std::vector<Eintrag>& bestand, std::set<int>& r) {
@@ -928,11 +931,14 @@ int hilfe() {
     std::cerr
         << "Aufruf: kb_system_rows --daten <system_rows.txt> [--positionen offen|alle|a-b,c,...]\n"
            "        [--seed S] [--zuege N] [--versuche A] [--verfahren beide|gluehen|gewichtet|symmetrisch]\n"
-           "        [--weiter] [--neu] [--gruppe I] [--maxfrei F] [--temperatur T] [--gruppen]\n"
+           "        [--weiter] [--start-aus P] [--neu] [--gruppe I] [--maxfrei F] [--temperatur T] [--gruppen]\n"
            "        [--sekunden S] [--ilp-verzeichnis D] [--sat-frei F] [--lns-bloecke N] [--gruppenkatalog]\n"
            "        [--knoten N] [--feste F] [--max-bahnen N] [--cbc] [--gruppen-mit T]\n"
            "        [--min-bahnen N] [--ab-gruppe I]\n"
            "  --weiter  die gespeicherten Reihen als Start der ersten Suche nehmen\n"
+           "  --start-aus P  die Reihen der Position P (gleiche RG und GA) als Start der ersten Suche,\n"
+           "                    Punkte über WZ entfernt, überzählige Reihen mit den wenigsten eigenen\n"
+           "                    Teilmengen weggelassen, fehlende zufällig\n"
            "  --neu     auch Positionen neu bilden, deren Garantie schon erfüllt ist\n"
            "  --verfahren symmetrisch  Suche unter zyklischer Symmetrie, danach freies Ausglühen\n"
            "  --verfahren bahnen  Suche unter vorgegebener Gruppe (Bahnen von Blöcken als Unbekannte)\n"
@@ -992,6 +998,8 @@ int main(int argc, char** argv) {
             o.verfahren = argv[++i];
         else if (a == "--weiter")
             o.weiter = true;
+        else if (a == "--start-aus" && wert)
+            o.startAus = std::atoi(argv[++i]);
         else if (a == "--neu")
             o.neu = true;
         else if (a == "--gruppe" && wert)
@@ -1060,7 +1068,7 @@ int main(int argc, char** argv) {
         }
     }
     std::set<int> positionen;
-    if (!positionenLesen(o.positionen, bestand, positionen))
+    if (!positionenLesen(o.positionen, bestand, positionen) || o.startAus >= kb::EingebauteSysteme)
         return hilfe();
 
     if (o.gruppenZeigen) {
@@ -1108,8 +1116,17 @@ int main(int argc, char** argv) {
             l = {verteilteReihen(s.WZ, s.RG, s.TR, {}, seedBasis), 0,
                  "gleichmäßig verteilt seed=" + std::to_string(seedBasis)};
         } else {
-            l = loesen(s.WZ, s.RG, s.GA, s.TR, o.weiter ? alt.reihen : std::vector<Maske>{}, bestand, o,
-                       seedBasis);
+            std::vector<Maske> start = o.weiter ? alt.reihen : std::vector<Maske>{};
+            if (o.startAus >= 0) {
+                const Eintrag& q = bestand[static_cast<std::size_t>(o.startAus)];
+                if (q.RG != s.RG || q.GA != s.GA) {
+                    std::cerr << "Position " << p << ": die Reihen von Position " << o.startAus
+                              << " haben andere RG oder GA" << std::endl;
+                    continue;
+                }
+                start = bloeckeReduzieren(punkteEntfernen(q.reihen, s.WZ, s.RG), s.WZ, s.GA, s.TR);
+            }
+            l = loesen(s.WZ, s.RG, s.GA, s.TR, start, bestand, o, seedBasis);
         }
         Eintrag e{p,    s.RG, s.WZ,       s.GA,
                   s.TR, 0,    l.herkunft, normalisieren(s.WZ, s.RG, s.TR, l.reihen, seedBasis)};
