@@ -813,6 +813,12 @@ Loesung loesen(int v, int k, int t, int b, const std::vector<Maske>& start, cons
             if (auto a = algebraischeKonstruktion(v2, k, t, 100000))
                 return suchen(v, k, t, b, bloeckeReduzieren(punkteEntfernen(a->reihen, v, k), v, t, b),
                               a->name + " ohne Punkte über " + std::to_string(v), o, seedBasis);
+        // Or from the stored cover on one point more: records on v and v + 1 points are often
+        // that close (C(22,5,3) = 172 from C(23,5,3) = 187 in 0.1 s).
+        for (const Eintrag& e : bestand)
+            if (e.WZ == v + 1 && e.RG == k && e.GA == t && e.luecken == 0 && !e.reihen.empty())
+                return suchen(v, k, t, b, bloeckeReduzieren(punkteEntfernen(e.reihen, v, k), v, t, b),
+                              "Reihen von Position " + std::to_string(e.position), o, seedBasis);
     }
     return suchen(v, k, t, b, start,
                   o.startAus >= 0 ? "Reihen von Position " + std::to_string(o.startAus) : "gespeicherte Reihen", o,
