@@ -279,10 +279,24 @@ Loesung gddVersuche(int v, int k, int t, int b, const Optionen& o, std::uint64_t
 
 // The lines of a transversal design TD(k, n) stay fixed (every pair from two groups once) and
 // annealing places the other blocks over the pairs inside the groups and the hole; then all blocks
-// anneal freely from the best of these. With fewer points than k*n the shortened lines start it. For C(v,6,2) near 6n this starts far closer to a cover
-// than annealing from nothing (C(45,6,2) = 70: 8 open instead of 14).
+// anneal freely from the best of these. With fewer points than k*n the shortened lines start it.
+// For C(v,6,2) near 6n this starts far closer to a cover than annealing from nothing.
 Loesung transversalVersuche(int v, int k, int t, int b, const Optionen& o, std::uint64_t seedBasis) {
     static constexpr double temperaturen[] = {0.15, 0.2, 0.3};
+    // Each phase (versatz) and design order n draws its own seeds.
+    const auto parameter = [&](std::uint64_t versatz, int n, int i) {
+        GluehParameter p;
+        p.seed = mischen(seedBasis + versatz + static_cast<std::uint64_t>(n * 100 + i));
+        p.zuege = o.zuege;
+        p.startTemperatur = o.temperatur > 0 ? o.temperatur : temperaturen[i % 3];
+        return p;
+    };
+    const auto td = [&](int n) {
+        return "TD(" + std::to_string(k) + "," + std::to_string(n) + ") über GF(" + std::to_string(n) + ")";
+    };
+    const auto lauf = [](const GluehParameter& p) {
+        return "T=" + zahlText(p.startTemperatur, 2) + " seed=" + std::to_string(p.seed);
+    };
     Loesung beste;
     if (t != 2)
         return beste;
@@ -291,41 +305,28 @@ Loesung transversalVersuche(int v, int k, int t, int b, const Optionen& o, std::
         if (!linien)
             continue;
         GluehErgebnis fest;
-        double festT = 0;
-        std::uint64_t festSeed = 0;
+        std::string herkunft;
         for (int i = 0; i < o.versuche; ++i) {
-            GluehParameter p;
-            p.seed = mischen(seedBasis + 4242 + static_cast<std::uint64_t>(n * 100 + i));
-            p.zuege = o.zuege;
-            p.startTemperatur = o.temperatur > 0 ? o.temperatur : temperaturen[i % 3];
+            GluehParameter p = parameter(4242, n, i);
             p.festeBloecke = n * n;
             GluehErgebnis e = ausgluehen({v, k, t, b}, *linien, p);
             std::cerr << "  TD(" << k << "," << n << ") und Loch aus " << v - k * n << " Punkten fest, T="
                       << zahlText(p.startTemperatur, 2) << ": " << e.luecken << " offen" << std::endl;
             if (fest.reihen.empty() || e.luecken < fest.luecken) {
                 fest = std::move(e);
-                festT = p.startTemperatur;
-                festSeed = p.seed;
+                herkunft = td(n) + " und Loch aus " + std::to_string(v - k * n) +
+                           " Punkten fest, übrige Blöcke Ausglühen " + lauf(p);
             }
         }
-        std::string herkunft = "TD(" + std::to_string(k) + "," + std::to_string(n) + ") über GF(" +
-                               std::to_string(n) + ") und Loch aus " + std::to_string(v - k * n) +
-                               " Punkten fest, übrige Blöcke Ausglühen T=" + zahlText(festT, 2) +
-                               " seed=" + std::to_string(festSeed);
         if (beste.luecken < 0 || fest.luecken < beste.luecken)
             beste = {fest.reihen, fest.luecken, herkunft};
         for (int i = 0; i < o.versuche && fest.luecken > 0; ++i) {
-            GluehParameter p;
-            p.seed = mischen(seedBasis + 4343 + static_cast<std::uint64_t>(n * 100 + i));
-            p.zuege = o.zuege;
-            p.startTemperatur = o.temperatur > 0 ? o.temperatur : temperaturen[i % 3];
+            const GluehParameter p = parameter(4343, n, i);
             const GluehErgebnis e = ausgluehen({v, k, t, b}, fest.reihen, p);
             std::cerr << "  danach alle frei, T=" << zahlText(p.startTemperatur, 2) << ": " << e.luecken
                       << " offen" << std::endl;
             if (e.luecken < beste.luecken)
-                beste = {e.reihen, e.luecken,
-                         herkunft + ", danach alle frei T=" + zahlText(p.startTemperatur, 2) +
-                             " seed=" + std::to_string(p.seed)};
+                beste = {e.reihen, e.luecken, herkunft + ", danach alle frei " + lauf(p)};
         }
         if (beste.luecken == 0)
             break;
@@ -338,12 +339,10 @@ Loesung transversalVersuche(int v, int k, int t, int b, const Optionen& o, std::
         const auto linien = transversalDesign(k, n);
         if (weg <= 0 || weg >= n || !linien)
             continue;
+        const std::string ohne = " ohne " + std::to_string(weg) + (weg == 1 ? " Punkt" : " Punkte");
         const Maske alle = ((Maske{1} << v) - 1) << 1;
         for (int i = 0; i < o.versuche; ++i) {
-            GluehParameter p;
-            p.seed = mischen(seedBasis + 4444 + static_cast<std::uint64_t>(n * 100 + i));
-            p.zuege = o.zuege;
-            p.startTemperatur = o.temperatur > 0 ? o.temperatur : temperaturen[i % 3];
+            const GluehParameter p = parameter(4444, n, i);
             Zufall zufall(p.seed);
             std::vector<Maske> start;
             for (Maske m : *linien) {
@@ -353,15 +352,10 @@ Loesung transversalVersuche(int v, int k, int t, int b, const Optionen& o, std::
                 start.push_back(m);
             }
             const GluehErgebnis e = ausgluehen({v, k, t, b}, start, p);
-            std::cerr << "  TD(" << k << "," << n << ") ohne " << weg << (weg == 1 ? " Punkt" : " Punkte")
-                      << " als Start, T=" << zahlText(p.startTemperatur, 2) << ": " << e.luecken << " offen"
-                      << std::endl;
+            std::cerr << "  TD(" << k << "," << n << ")" << ohne << " als Start, T="
+                      << zahlText(p.startTemperatur, 2) << ": " << e.luecken << " offen" << std::endl;
             if (beste.luecken < 0 || e.luecken < beste.luecken)
-                beste = {e.reihen, e.luecken,
-                         "TD(" + std::to_string(k) + "," + std::to_string(n) + ") über GF(" + std::to_string(n) +
-                             ") ohne " + std::to_string(weg) + (weg == 1 ? " Punkt" : " Punkte") +
-                             " als Start, Ausglühen T=" + zahlText(p.startTemperatur, 2) +
-                             " seed=" + std::to_string(p.seed)};
+                beste = {e.reihen, e.luecken, td(n) + ohne + " als Start, Ausglühen " + lauf(p)};
             if (beste.luecken == 0)
                 break;
         }
@@ -746,6 +740,12 @@ std::vector<Maske> bloeckeReduzieren(std::vector<Maske> bloecke, int v, int t, i
     return bloecke;
 }
 
+// Rows of a related design as a start: points above v removed (blocks filled up), then the
+// surplus blocks left out.
+std::vector<Maske> zugeschnitten(const std::vector<Maske>& reihen, int v, int k, int t, int b) {
+    return bloeckeReduzieren(punkteEntfernen(reihen, v, k), v, t, b);
+}
+
 // Two points added at once: a covering C(v - 2, k, t) and the points v - 1, v in every block of
 // a covering C(v - 2, k - 2, t - 1), which holds every t-subset with one or both new points.
 // Each part is an algebraic design or rows of the data file whose guarantee holds.
@@ -811,13 +811,13 @@ Loesung loesen(int v, int k, int t, int b, const std::vector<Maske>& start, cons
     if (start.empty()) {
         for (int v2 = v + 1; v2 <= v + 2 && v2 < 64; ++v2)
             if (auto a = algebraischeKonstruktion(v2, k, t, 100000))
-                return suchen(v, k, t, b, bloeckeReduzieren(punkteEntfernen(a->reihen, v, k), v, t, b),
+                return suchen(v, k, t, b, zugeschnitten(a->reihen, v, k, t, b),
                               a->name + " ohne Punkte über " + std::to_string(v), o, seedBasis);
         // Or from the stored cover on one point more: records on v and v + 1 points are often
         // that close (C(22,5,3) = 172 from C(23,5,3) = 187 in 0.1 s).
         for (const Eintrag& e : bestand)
             if (e.WZ == v + 1 && e.RG == k && e.GA == t && e.luecken == 0 && !e.reihen.empty())
-                return suchen(v, k, t, b, bloeckeReduzieren(punkteEntfernen(e.reihen, v, k), v, t, b),
+                return suchen(v, k, t, b, zugeschnitten(e.reihen, v, k, t, b),
                               "Reihen von Position " + std::to_string(e.position), o, seedBasis);
     }
     return suchen(v, k, t, b, start,
@@ -1130,7 +1130,7 @@ int main(int argc, char** argv) {
                               << " haben andere RG oder GA" << std::endl;
                     continue;
                 }
-                start = bloeckeReduzieren(punkteEntfernen(q.reihen, s.WZ, s.RG), s.WZ, s.GA, s.TR);
+                start = zugeschnitten(q.reihen, s.WZ, s.RG, s.GA, s.TR);
             }
             l = loesen(s.WZ, s.RG, s.GA, s.TR, start, bestand, o, seedBasis);
         }
