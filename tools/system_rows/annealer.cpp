@@ -148,7 +148,8 @@ private:
 // by the best weighted gain, ties by the block left alone longest.
 class GewichteteSuche {
 public:
-    GewichteteSuche(const Aufgabe& a, std::uint64_t seed) : m_a(a), m_zufall(seed) {
+    GewichteteSuche(const Aufgabe& a, std::uint64_t seed, int fest = 0)
+        : m_a(a), m_zufall(seed), m_fest(fest) {
         const long anzahl = binom.c[a.v][a.t];
         m_zaehler.assign(static_cast<std::size_t>(anzahl), 0);
         m_gewicht.assign(static_cast<std::size_t>(anzahl), 1);
@@ -205,7 +206,7 @@ public:
         std::uint64_t besteZeit = 0;
         int gleich = 0;
         const int ziel = m_a.t - 1;
-        for (int bi = 0; bi < m_a.b; ++bi) {
+        for (int bi = m_fest; bi < m_a.b; ++bi) {
             const Maske B = m_bloecke[static_cast<std::size_t>(bi)];
             if (std::popcount(B & T) != ziel || bi == m_letzterBlock)
                 continue;
@@ -273,6 +274,7 @@ private:
     std::vector<Maske> m_bloecke;
     std::vector<std::uint64_t> m_zeit;
     int m_letzterBlock = -1;
+    int m_fest = 0;
     std::vector<int> m_zaehler;
     std::vector<long> m_gewicht;
     OffeneMenge m_offen;
@@ -338,7 +340,7 @@ GluehErgebnis gewichtetSuchen(const Aufgabe& a, const std::vector<Maske>& start,
     std::vector<Maske> vorgabe;
     for (Maske m : start)
         vorgabe.push_back(m >> 1);
-    GewichteteSuche s(a, p.seed);
+    GewichteteSuche s(a, p.seed, p.festeBloecke);
     s.setzen(zufall.zufallsBloecke(vorgabe));
     std::vector<Maske> bester = s.bloecke();
     long besteKosten = s.kosten();

@@ -747,6 +747,81 @@ std::vector<Maske> zugeschnitten(const std::vector<Maske>& reihen, int v, int k,
     return bloeckeReduzieren(punkteEntfernen(reihen, v, k), v, t, b);
 }
 
+// The blocks through a point, without it, cover C(v - 1, k - 1, t - 1). Where that bound leaves the
+// degrees little slack, some point lies in an optimal such covering: C(19,6,3) = 60 has 360
+// incidences and every point needs C(18,5,2) = 18 blocks, so one point lies in exactly 18. Those
+// blocks stay fixed through the point v (the stored covering first, then fresh ones by annealing,
+// which differ from it, or the stored one again where annealing finds none), the other blocks
+// anneal on the other points; then all anneal freely.
+Loesung abgeleitetVersuche(int v, int k, int t, int b, const std::vector<Eintrag>& bestand, const Optionen& o,
+                           std::uint64_t seedBasis) {
+    static constexpr double temperaturen[] = {0.2, 0.3, 0.15};
+    Loesung beste;
+    const Eintrag* unten = nullptr;
+    for (const Eintrag& e : bestand)
+        if (e.WZ == v - 1 && e.RG == k - 1 && e.GA == t - 1 && e.luecken == 0 && e.TR < b)
+            unten = &e;
+    if (t < 2 || !unten) {
+        std::cerr << "  keine Überdeckung C(" << v - 1 << "," << k - 1 << "," << t - 1 << ") im Bestand"
+                  << std::endl;
+        return beste;
+    }
+    const int r = unten->TR;
+    const std::string name = "C(" + std::to_string(v - 1) + "," + std::to_string(k - 1) + "," +
+                             std::to_string(t - 1) + ") = " + std::to_string(r);
+    const auto lauf = [](const GluehParameter& p) {
+        return "T=" + zahlText(p.startTemperatur, 2) + " seed=" + std::to_string(p.seed);
+    };
+    for (int i = 0; i < o.versuche && beste.luecken != 0; ++i) {
+        std::vector<Maske> unterdesign = unten->reihen;
+        std::string herkunft = name + " aus Position " + std::to_string(unten->position);
+        if (i > 0) {
+            GluehParameter q;
+            q.seed = mischen(seedBasis + 7000 + static_cast<std::uint64_t>(i));
+            q.zuege = 20'000'000;
+            const GluehErgebnis u = ausgluehen({v - 1, k - 1, t - 1, r}, {}, q);
+            if (u.luecken == 0) {
+                unterdesign = u.reihen;
+                herkunft = name + " geglüht seed=" + std::to_string(q.seed);
+            }
+        }
+        std::vector<Maske> start;
+        for (Maske m : unterdesign)
+            start.push_back(m | (Maske{1} << v));
+        GluehParameter p;
+        p.seed = mischen(seedBasis + static_cast<std::uint64_t>(i));
+        p.zuege = o.zuege;
+        p.startTemperatur = o.temperatur > 0 ? o.temperatur : temperaturen[i % 3];
+        p.festeBloecke = r;
+        // Every other attempt takes the weighted search (a tenth of the steps: each does more work).
+        const bool gewichtet = i % 2 == 1;
+        if (gewichtet)
+            p.zuege = std::max<std::uint64_t>(1, o.zuege / 10);
+        const auto suche = [&](const std::vector<Maske>& von) {
+            return gewichtet ? gewichtetSuchen({v, k, t, b}, von, p) : ausgluehen({v, k, t, b}, von, p);
+        };
+        const auto art = [&] {
+            return gewichtet ? "gewichtete Suche seed=" + std::to_string(p.seed) : "Ausglühen " + lauf(p);
+        };
+        const GluehErgebnis fest = suche(start);
+        herkunft += " durch Punkt " + std::to_string(v) + " fest, übrige Blöcke " + art();
+        std::cerr << "  Versuch " << i << ", " << herkunft << ": " << fest.luecken << " offen" << std::endl;
+        if (beste.luecken < 0 || fest.luecken < beste.luecken)
+            beste = {fest.reihen, fest.luecken, herkunft};
+        if (fest.luecken == 0)
+            break;
+        p.festeBloecke = 0;
+        p.seed = mischen(p.seed + 1);
+        const GluehErgebnis frei = suche(fest.reihen);
+        std::cerr << "  danach alle frei: " << frei.luecken << " offen" << std::endl;
+        if (frei.luecken < beste.luecken)
+            beste = {frei.reihen, frei.luecken, herkunft + ", danach alle frei " + art()};
+    }
+    if (beste.luecken >= 0)
+        beste.herkunft += " zuege=" + std::to_string(o.zuege);
+    return beste;
+}
+
 // Two points added at once: a covering C(v - 2, k, t) and the points v - 1, v in every block of
 // a covering C(v - 2, k - 2, t - 1), which holds every t-subset with one or both new points.
 // Each part is an algebraic design or rows of the data file whose guarantee holds.
@@ -781,6 +856,8 @@ std::optional<Loesung> zweiPunkteDazu(int v, int k, int t, int b, const std::vec
 // The best rows the generator can make for C(v, k, t) with b blocks.
 Loesung loesen(int v, int k, int t, int b, const std::vector<Maske>& start, const std::vector<Eintrag>& bestand,
                const Optionen& o, std::uint64_t seedBasis) {
+    if (o.verfahren == "abgeleitet")
+        return abgeleitetVersuche(v, k, t, b, bestand, o, seedBasis);
     if (auto a = algebraischeKonstruktion(v, k, t, b))
         return {a->reihen, 0, a->name};
     // Points removed from an algebraic design on up to three more points.
@@ -969,6 +1046,9 @@ int hilfe() {
            "Gruppen eigens überdeckt (je Plan höchstens N Suchknoten; --gruppe I nur der I-te Plan)\n"
            "  --verfahren transversal  Linien eines TD(k,n) über GF(n) fest, die übrigen Blöcke ausgeglüht,\n"
            "                    danach alle frei (je n --versuche Läufe)\n"
+           "  --verfahren abgeleitet  die Blöcke durch Punkt v fest aus einer Überdeckung C(v-1,k-1,t-1)\n"
+           "                    (erst der gespeicherten, dann frisch geglühten), die übrigen ausgeglüht,\n"
+           "                    danach alle frei\n"
            "  --verfahren zyklen  wie sat, unter zyklischen Gruppen mit Zyklen verschiedener Länge\n"
            "                    (mit --cbc durch cbc gelöst statt durch cadical)\n"
            "  --gruppen-mit T  nur Gruppen (und gdd-Pläne), deren Name T enthält\n"
@@ -1054,7 +1134,7 @@ int main(int argc, char** argv) {
          o.verfahren != "symmetrisch" && o.verfahren != "bahnen" && o.verfahren != "ilp" &&
          o.verfahren != "sat" && o.verfahren != "ergaenzen" && o.verfahren != "lns" && o.verfahren != "gdd" &&
          o.verfahren != "zyklen" && o.verfahren != "struktur" && o.verfahren != "ueberschuss" &&
-         o.verfahren != "tiefe" && o.verfahren != "transversal"))
+         o.verfahren != "tiefe" && o.verfahren != "transversal" && o.verfahren != "abgeleitet"))
         return hilfe();
     {
         // The solvers write their files there; a missing folder would fail every run quietly.
