@@ -45,6 +45,8 @@ struct Optionen {
     std::string verfahren = "beide";
     bool weiter = false;
     int startAus = -1; // the first search starts from this position's rows, cut or filled to size
+    int festAus = -1;  // every search keeps this position's rows inside 1..v (same block size) fixed
+    int festeAnzahl = 0; // the first blocks of the start that never move
     bool neu = false;
     int gruppe = -1;       // index into the candidate groups; -1: one after the other
     int abGruppe = 0;      // exact searches: the groups before this index are skipped
@@ -675,7 +677,8 @@ Loesung suchen(int v, int k, int t, int b, const std::vector<Maske>& start, cons
         p.seed = mischen(seedBasis + static_cast<std::uint64_t>(i));
         p.zuege = o.zuege;
         const bool gewichtet = o.verfahren == "gewichtet" || (o.verfahren == "beide" && i % 3 == 2);
-        const std::vector<Maske> vorgabe = i == 0 ? start : std::vector<Maske>{};
+        const std::vector<Maske> vorgabe = i == 0 || o.festeAnzahl > 0 ? start : std::vector<Maske>{};
+        p.festeBloecke = o.festeAnzahl;
         // The weighted search does far more work per step; give it a tenth of the steps.
         if (gewichtet)
             p.zuege = std::max<std::uint64_t>(1, o.zuege / 10);
@@ -779,10 +782,15 @@ Loesung abgeleitetVersuche(int v, int k, int t, int b, const std::vector<Eintrag
             GluehParameter q;
             q.seed = mischen(seedBasis + 7000 + static_cast<std::uint64_t>(i));
             q.zuege = 20'000'000;
-            const GluehErgebnis u = ausgluehen({v - 1, k - 1, t - 1, r}, {}, q);
+            GluehErgebnis u = ausgluehen({v - 1, k - 1, t - 1, r}, {}, q);
+            if (u.luecken != 0) {
+                // Tight links like C(13,4,3) = 78 need the weighted search.
+                q.zuege = 5'000'000;
+                u = gewichtetSuchen({v - 1, k - 1, t - 1, r}, {}, q);
+            }
             if (u.luecken == 0) {
                 unterdesign = u.reihen;
-                herkunft = name + " geglüht seed=" + std::to_string(q.seed);
+                herkunft = name + " neu gesucht seed=" + std::to_string(q.seed);
             }
         }
         std::vector<Maske> start;
@@ -899,8 +907,10 @@ Loesung loesen(int v, int k, int t, int b, const std::vector<Maske>& start, cons
                               "Reihen von Position " + std::to_string(e.position), o, seedBasis);
     }
     return suchen(v, k, t, b, start,
-                  o.startAus >= 0 ? "Reihen von Position " + std::to_string(o.startAus) : "gespeicherte Reihen", o,
-                  seedBasis);
+                  o.festAus >= 0    ? "Reihen von Position " + std::to_string(o.festAus) + " fest"
+                  : o.startAus >= 0 ? "Reihen von Position " + std::to_string(o.startAus)
+                                    : "gespeicherte Reihen",
+                  o, seedBasis);
 }
 
 bool positionenLesen(const std::string& text, const std::vector<Eintrag>& bestand, std::set<int>& r) {
@@ -1018,8 +1028,10 @@ int hilfe() {
            "        [--weiter] [--start-aus P] [--neu] [--gruppe I] [--maxfrei F] [--temperatur T] [--gruppen]\n"
            "        [--sekunden S] [--ilp-verzeichnis D] [--sat-frei F] [--lns-bloecke N] [--gruppenkatalog]\n"
            "        [--knoten N] [--feste F] [--max-bahnen N] [--cbc] [--gruppen-mit T]\n"
-           "        [--min-bahnen N] [--ab-gruppe I] [--mehrbahnig]\n"
+           "        [--min-bahnen N] [--ab-gruppe I] [--mehrbahnig] [--fest-aus P]\n"
            "  --weiter  die gespeicherten Reihen als Start der ersten Suche nehmen\n"
+           "  --fest-aus P  die Reihen der Position P (gleiche RG, WZ gleich oder größer), die in 1..WZ\n"
+           "                    liegen, in jeder Suche fest, die übrigen ausgeglüht oder gewichtet gesucht\n"
            "  --start-aus P  die Reihen der Position P (gleiche RG und GA) als Start der ersten Suche,\n"
            "                    Punkte über WZ entfernt, überzählige Reihen mit den wenigsten eigenen\n"
            "                    Teilmengen weggelassen, fehlende zufällig\n"
@@ -1090,6 +1102,8 @@ int main(int argc, char** argv) {
             o.weiter = true;
         else if (a == "--start-aus" && wert)
             o.startAus = std::atoi(argv[++i]);
+        else if (a == "--fest-aus" && wert)
+            o.festAus = std::atoi(argv[++i]);
         else if (a == "--neu")
             o.neu = true;
         else if (a == "--gruppe" && wert)
@@ -1160,7 +1174,8 @@ int main(int argc, char** argv) {
         }
     }
     std::set<int> positionen;
-    if (!positionenLesen(o.positionen, bestand, positionen) || o.startAus >= kb::EingebauteSysteme)
+    if (!positionenLesen(o.positionen, bestand, positionen) || o.startAus >= kb::EingebauteSysteme ||
+        o.festAus >= kb::EingebauteSysteme)
         return hilfe();
 
     if (o.gruppenZeigen) {
@@ -1218,7 +1233,23 @@ int main(int argc, char** argv) {
                 }
                 start = zugeschnitten(q.reihen, s.WZ, s.RG, s.GA, s.TR);
             }
-            l = loesen(s.WZ, s.RG, s.GA, s.TR, start, bestand, o, seedBasis);
+            Optionen mitFesten = o;
+            if (o.festAus >= 0) {
+                // The rows inside 1..WZ of a design on as many or more points.
+                const Eintrag& q = bestand[static_cast<std::size_t>(o.festAus)];
+                const Maske punkte = ((Maske{1} << s.WZ) - 1) << 1;
+                start.clear();
+                for (Maske m : q.reihen)
+                    if ((m & ~punkte) == 0)
+                        start.push_back(m);
+                if (q.RG != s.RG || q.WZ < s.WZ || start.size() >= static_cast<std::size_t>(s.TR)) {
+                    std::cerr << "Position " << p << ": die Reihen von Position " << o.festAus
+                              << " haben andere RG, weniger Punkte oder zu viele Reihen" << std::endl;
+                    continue;
+                }
+                mitFesten.festeAnzahl = static_cast<int>(start.size());
+            }
+            l = loesen(s.WZ, s.RG, s.GA, s.TR, start, bestand, mitFesten, seedBasis);
         }
         Eintrag e{p,    s.RG, s.WZ,       s.GA,
                   s.TR, 0,    l.herkunft, normalisieren(s.WZ, s.RG, s.TR, l.reihen, seedBasis)};
