@@ -762,7 +762,8 @@ Loesung abgeleitetVersuche(int v, int k, int t, int b, const std::vector<Eintrag
     Loesung beste;
     const Eintrag* unten = nullptr;
     for (const Eintrag& e : bestand)
-        if (e.WZ == v - 1 && e.RG == k - 1 && e.GA == t - 1 && e.luecken == 0 && e.TR < b)
+        if (e.WZ == v - 1 && e.RG == k - 1 && e.GA == t - 1 && e.luecken == 0 && e.TR < b &&
+            (!unten || e.TR < unten->TR))
             unten = &e;
     if (t < 2 || !unten) {
         std::cerr << "  keine Überdeckung C(" << v - 1 << "," << k - 1 << "," << t - 1 << ") im Bestand"
