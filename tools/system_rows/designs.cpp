@@ -231,11 +231,13 @@ std::vector<Maske> projektiveBahn(int q, const std::vector<int>& basis, bool nur
     return eindeutig(std::vector<Maske>(bahn.begin(), bahn.end()));
 }
 
-std::vector<Maske> steinerSystem3622() {
-    // Cyclic Golay code of length 23 from g(x) = x^11 + x^10 + x^6 + x^5 + x^4 + x^2 + 1,
-    // extended by a parity bit; its weight-8 words are the 759 octads of S(5, 8, 24).
+namespace {
+
+// The 759 octads of S(5, 8, 24) as 24-bit words: the weight-8 words of the cyclic Golay code of
+// length 23 from g(x) = x^11 + x^10 + x^6 + x^5 + x^4 + x^2 + 1, extended by a parity bit.
+std::vector<std::uint32_t> golayOktaden() {
     const std::uint32_t g = (1u << 11) | (1u << 10) | (1u << 6) | (1u << 5) | (1u << 4) | (1u << 2) | 1u;
-    std::vector<Maske> b;
+    std::vector<std::uint32_t> r;
     for (std::uint32_t nachricht = 0; nachricht < (1u << 12); ++nachricht) {
         std::uint32_t wort = 0;
         for (int i = 0; i < 12; ++i)
@@ -243,9 +245,42 @@ std::vector<Maske> steinerSystem3622() {
                 wort ^= g << i;
         if (std::popcount(wort) % 2 != 0)
             wort |= 1u << 23;
-        // Octads through the coordinates 22 and 23, which are then dropped.
-        if (std::popcount(wort) == 8 && (wort & (1u << 22)) && (wort & (1u << 23)))
+        if (std::popcount(wort) == 8)
+            r.push_back(wort);
+    }
+    return r;
+}
+
+} // namespace
+
+std::vector<Maske> steinerSystem3622() {
+    // Octads through the coordinates 22 and 23, which are then dropped.
+    std::vector<Maske> b;
+    for (std::uint32_t wort : golayOktaden())
+        if ((wort & (1u << 22)) && (wort & (1u << 23)))
             b.push_back(static_cast<Maske>(wort & ((1u << 22) - 1)) << 1);
+    return eindeutig(std::move(b));
+}
+
+std::vector<Maske> nordstromRobinsonSechser() {
+    // Fix an octad O and its first coordinate c: the octads meeting O in c and one more point,
+    // cut to the 16 coordinates outside O, are the code's 112 words of weight 6.
+    const std::vector<std::uint32_t> oktaden = golayOktaden();
+    const std::uint32_t O = oktaden.front();
+    const std::uint32_t c = O & (~O + 1);
+    std::vector<Maske> b;
+    for (std::uint32_t wort : oktaden) {
+        if (std::popcount(wort & O) != 2 || !(wort & c))
+            continue;
+        Maske m = 0;
+        int nummer = 1;
+        for (int i = 0; i < 24; ++i)
+            if (!(O & (1u << i))) {
+                if (wort & (1u << i))
+                    m |= Maske{1} << nummer;
+                ++nummer;
+            }
+        b.push_back(m);
     }
     return eindeutig(std::move(b));
 }

@@ -42,6 +42,11 @@ std::vector<int> teilkoerper(int q, int q0);
 // S(3, 6, 22): octads of the extended binary Golay code through two fixed coordinates.
 std::vector<Maske> steinerSystem3622();
 
+// The 112 words of weight 6 of the Nordstrom-Robinson code (length 16, distance 6) as blocks on
+// 1..16: any two share at most three points, so they hold 1680 distinct 4-subsets; the 140 they
+// miss are the planes of AG(4, 2).
+std::vector<Maske> nordstromRobinsonSechser();
+
 // The Hermitian unital in PG(2, q^2): its q^3 + 1 points and the secant lines, an S(2, q + 1, q^3 + 1).
 std::vector<Maske> hermiteschesUnital(int q);
 

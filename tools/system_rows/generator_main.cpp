@@ -7,6 +7,7 @@
 
 #include "annealer.h"
 #include "constructions.h"
+#include "designs.h"
 #include "gdd_search.h"
 #include "group_catalogue.h"
 #include "ilp_search.h"
@@ -831,6 +832,32 @@ Loesung abgeleitetVersuche(int v, int k, int t, int b, const std::vector<Eintrag
     return beste;
 }
 
+// C(16,6,4): the 112 hexads of the Nordstrom-Robinson code hold 1680 of the 1820 4-subsets without
+// overlap; the other blocks start at random and all move under the weighted search, which ends
+// much nearer a cover from there than from random rows (annealing from there stays at 20 open).
+Loesung nordstromVersuche(int v, int k, int t, int b, const Optionen& o, std::uint64_t seedBasis) {
+    Loesung beste;
+    const std::vector<Maske> sechser = nordstromRobinsonSechser();
+    if (v != 16 || k != 6 || t < 2 || b <= static_cast<int>(sechser.size())) {
+        std::cerr << "  nur für 16 Punkte, Blöcke aus 6 und mehr als " << sechser.size() << " Reihen"
+                  << std::endl;
+        return beste;
+    }
+    for (int i = 0; i < o.versuche && beste.luecken != 0; ++i) {
+        GluehParameter p;
+        p.seed = mischen(seedBasis + 3131 + static_cast<std::uint64_t>(i));
+        p.zuege = o.zuege;
+        const GluehErgebnis e = gewichtetSuchen({v, k, t, b}, sechser, p);
+        std::cerr << "  Versuch " << i << ", seed=" << p.seed << ": " << e.luecken << " offen" << std::endl;
+        if (beste.luecken < 0 || e.luecken < beste.luecken)
+            beste = {e.reihen, e.luecken,
+                     "112 Sechser des Nordstrom-Robinson-Codes und zufällige Reihen als Start, gewichtete "
+                     "Suche seed=" +
+                         std::to_string(p.seed) + " zuege=" + std::to_string(p.zuege)};
+    }
+    return beste;
+}
+
 // Two points added at once: a covering C(v - 2, k, t) and the points v - 1, v in every block of
 // a covering C(v - 2, k - 2, t - 1), which holds every t-subset with one or both new points.
 // Each part is an algebraic design or rows of the data file whose guarantee holds.
@@ -867,6 +894,8 @@ Loesung loesen(int v, int k, int t, int b, const std::vector<Maske>& start, cons
                const Optionen& o, std::uint64_t seedBasis) {
     if (o.verfahren == "abgeleitet")
         return abgeleitetVersuche(v, k, t, b, bestand, o, seedBasis);
+    if (o.verfahren == "nordstrom")
+        return nordstromVersuche(v, k, t, b, o, seedBasis);
     if (auto a = algebraischeKonstruktion(v, k, t, b))
         return {a->reihen, 0, a->name};
     // Points removed from an algebraic design on up to three more points.
@@ -1026,8 +1055,10 @@ int hilfe() {
     std::cerr
         << "Aufruf: kb_system_rows --daten <system_rows.txt> [--positionen offen|alle|a-b,c,...]\n"
            "        [--seed S] [--zuege N] [--versuche A] [--verfahren beide|gluehen|gewichtet|symmetrisch]\n"
-           "        [--weiter] [--start-aus P] [--neu] [--gruppe I] [--maxfrei F] [--temperatur T] [--gruppen]\n"
-           "        [--sekunden S] [--ilp-verzeichnis D] [--sat-frei F] [--lns-bloecke N] [--gruppenkatalog]\n"
+           "        [--weiter] [--start-aus P] [--neu] [--gruppe I] [--maxfrei F] [--temperatur T] "
+           "[--gruppen]\n"
+           "        [--sekunden S] [--ilp-verzeichnis D] [--sat-frei F] [--lns-bloecke N] "
+           "[--gruppenkatalog]\n"
            "        [--knoten N] [--feste F] [--max-bahnen N] [--cbc] [--gruppen-mit T]\n"
            "        [--min-bahnen N] [--ab-gruppe I] [--mehrbahnig] [--fest-aus P]\n"
            "  --weiter  die gespeicherten Reihen als Start der ersten Suche nehmen\n"
@@ -1053,8 +1084,10 @@ int hilfe() {
            "                    zugleich, bis zu F Punkte fest\n"
            "  --verfahren ergaenzen  algebraische Designs ohne einige Punkte, durch SAT ergänzt\n"
            "  --verfahren lns  N gespeicherte Blöcke (mit --weiter) durch SAT ersetzen\n"
-           "                    (mit --cbc: Wanderung, je Schritt ersetzt cbc N Blöcke durch die mit den wenigsten\n"
-           "                    offenen Teilmengen; angenommen, was höchstens --temperatur T (2) über den besten liegt)\n"
+           "                    (mit --cbc: Wanderung, je Schritt ersetzt cbc N Blöcke durch die mit den "
+           "wenigsten\n"
+           "                    offenen Teilmengen; angenommen, was höchstens --temperatur T (2) über den "
+           "besten liegt)\n"
            "  --verfahren gdd  Paarüberdeckung aus gruppenteilbarem Design unter zyklischer Gruppe, die "
            "Gruppen eigens überdeckt (je Plan höchstens N Suchknoten; --gruppe I nur der I-te Plan)\n"
            "  --verfahren transversal  Linien eines TD(k,n) über GF(n) fest, die übrigen Blöcke ausgeglüht,\n"
@@ -1062,10 +1095,13 @@ int hilfe() {
            "  --verfahren abgeleitet  die Blöcke durch Punkt v fest aus einer Überdeckung C(v-1,k-1,t-1)\n"
            "                    (erst der gespeicherten, dann frisch geglühten), die übrigen ausgeglüht,\n"
            "                    danach alle frei\n"
+           "  --verfahren nordstrom  C(16,6,t): die 112 Sechser des Nordstrom-Robinson-Codes und zufällige\n"
+           "                    Reihen als Start der gewichteten Suche (--zuege Schritte je Versuch)\n"
            "  --verfahren zyklen  wie sat, unter zyklischen Gruppen mit Zyklen verschiedener Länge\n"
            "                    (mit --cbc durch cbc gelöst statt durch cadical)\n"
            "  --gruppen-mit T  nur Gruppen (und gdd-Pläne), deren Name T enthält\n"
-           "  --feste F  Gruppen von bahnen/zyklen/ueberschuss und des Katalogs mit bis zu F festen Punkten (3)\n"
+           "  --feste F  Gruppen von bahnen/zyklen/ueberschuss und des Katalogs mit bis zu F festen Punkten "
+           "(3)\n"
            "  --max-bahnen N  exakte Modelle mit höchstens etwa N Bahnen von Blöcken (400000; beim\n"
            "                    Katalog sonst 60000)\n"
            "  --min-bahnen N  nur Gruppen des Katalogs mit Modellen ab etwa N Bahnen von Blöcken\n"
@@ -1149,7 +1185,8 @@ int main(int argc, char** argv) {
          o.verfahren != "symmetrisch" && o.verfahren != "bahnen" && o.verfahren != "ilp" &&
          o.verfahren != "sat" && o.verfahren != "ergaenzen" && o.verfahren != "lns" && o.verfahren != "gdd" &&
          o.verfahren != "zyklen" && o.verfahren != "struktur" && o.verfahren != "ueberschuss" &&
-         o.verfahren != "tiefe" && o.verfahren != "transversal" && o.verfahren != "abgeleitet"))
+         o.verfahren != "tiefe" && o.verfahren != "transversal" && o.verfahren != "abgeleitet" &&
+         o.verfahren != "nordstrom"))
         return hilfe();
     {
         // The solvers write their files there; a missing folder would fail every run quietly.
