@@ -47,7 +47,9 @@ struct Optionen {
     bool weiter = false;
     int startAus = -1; // the first search starts from this position's rows, cut or filled to size
     int festAus = -1;  // every search keeps this position's rows inside 1..v (same block size) fixed
+    int teilAus = -1;  // every search starts from them, and they move
     int festeAnzahl = 0; // the first blocks of the start that never move
+    bool startImmer = false; // every attempt starts from the given rows, not only the first
     bool neu = false;
     int gruppe = -1;       // index into the candidate groups; -1: one after the other
     int abGruppe = 0;      // exact searches: the groups before this index are skipped
@@ -678,7 +680,7 @@ Loesung suchen(int v, int k, int t, int b, const std::vector<Maske>& start, cons
         p.seed = mischen(seedBasis + static_cast<std::uint64_t>(i));
         p.zuege = o.zuege;
         const bool gewichtet = o.verfahren == "gewichtet" || (o.verfahren == "beide" && i % 3 == 2);
-        const std::vector<Maske> vorgabe = i == 0 || o.festeAnzahl > 0 ? start : std::vector<Maske>{};
+        const std::vector<Maske> vorgabe = i == 0 || o.startImmer ? start : std::vector<Maske>{};
         p.festeBloecke = o.festeAnzahl;
         // The weighted search does far more work per step; give it a tenth of the steps.
         if (gewichtet)
@@ -937,7 +939,9 @@ Loesung loesen(int v, int k, int t, int b, const std::vector<Maske>& start, cons
                               "Reihen von Position " + std::to_string(e.position), o, seedBasis);
     }
     return suchen(v, k, t, b, start,
-                  o.festAus >= 0    ? "Reihen von Position " + std::to_string(o.festAus) + " fest"
+                  o.festAus >= 0 ? "Reihen von Position " + std::to_string(o.festAus) + " fest"
+                  : o.teilAus >= 0
+                      ? "Reihen von Position " + std::to_string(o.teilAus) + " in 1.." + std::to_string(v)
                   : o.startAus >= 0 ? "Reihen von Position " + std::to_string(o.startAus)
                                     : "gespeicherte Reihen",
                   o, seedBasis);
@@ -1060,10 +1064,11 @@ int hilfe() {
            "        [--sekunden S] [--ilp-verzeichnis D] [--sat-frei F] [--lns-bloecke N] "
            "[--gruppenkatalog]\n"
            "        [--knoten N] [--feste F] [--max-bahnen N] [--cbc] [--gruppen-mit T]\n"
-           "        [--min-bahnen N] [--ab-gruppe I] [--mehrbahnig] [--fest-aus P]\n"
+           "        [--min-bahnen N] [--ab-gruppe I] [--mehrbahnig] [--fest-aus P] [--teil-aus P]\n"
            "  --weiter  die gespeicherten Reihen als Start der ersten Suche nehmen\n"
-           "  --fest-aus P  die Reihen der Position P (gleiche RG, WZ gleich oder größer), die in 1..WZ\n"
+           "  --fest-aus P  die Reihen der Position P (gleiche RG, beliebige WZ), die in 1..WZ\n"
            "                    liegen, in jeder Suche fest, die übrigen ausgeglüht oder gewichtet gesucht\n"
+           "  --teil-aus P  dieselben Reihen als Start jeder Suche, nicht fest\n"
            "  --start-aus P  die Reihen der Position P (gleiche RG und GA) als Start der ersten Suche,\n"
            "                    Punkte über WZ entfernt, überzählige Reihen mit den wenigsten eigenen\n"
            "                    Teilmengen weggelassen, fehlende zufällig\n"
@@ -1141,6 +1146,8 @@ int main(int argc, char** argv) {
             o.startAus = std::atoi(argv[++i]);
         else if (a == "--fest-aus" && wert)
             o.festAus = std::atoi(argv[++i]);
+        else if (a == "--teil-aus" && wert)
+            o.teilAus = std::atoi(argv[++i]);
         else if (a == "--neu")
             o.neu = true;
         else if (a == "--gruppe" && wert)
@@ -1213,7 +1220,7 @@ int main(int argc, char** argv) {
     }
     std::set<int> positionen;
     if (!positionenLesen(o.positionen, bestand, positionen) || o.startAus >= kb::EingebauteSysteme ||
-        o.festAus >= kb::EingebauteSysteme)
+        o.festAus >= kb::EingebauteSysteme || o.teilAus >= kb::EingebauteSysteme)
         return hilfe();
 
     if (o.gruppenZeigen) {
@@ -1272,20 +1279,21 @@ int main(int argc, char** argv) {
                 start = zugeschnitten(q.reihen, s.WZ, s.RG, s.GA, s.TR);
             }
             Optionen mitFesten = o;
-            if (o.festAus >= 0) {
-                // The rows inside 1..WZ of a design on as many or more points.
-                const Eintrag& q = bestand[static_cast<std::size_t>(o.festAus)];
+            if (const int aus = o.festAus >= 0 ? o.festAus : o.teilAus; aus >= 0) {
+                // The rows of a design on more or fewer points that lie inside 1..WZ.
+                const Eintrag& q = bestand[static_cast<std::size_t>(aus)];
                 const Maske punkte = ((Maske{1} << s.WZ) - 1) << 1;
                 start.clear();
                 for (Maske m : q.reihen)
                     if ((m & ~punkte) == 0)
                         start.push_back(m);
-                if (q.RG != s.RG || q.WZ < s.WZ || start.size() >= static_cast<std::size_t>(s.TR)) {
-                    std::cerr << "Position " << p << ": die Reihen von Position " << o.festAus
-                              << " haben andere RG, weniger Punkte oder zu viele Reihen" << std::endl;
+                if (q.RG != s.RG || start.empty() || start.size() >= static_cast<std::size_t>(s.TR)) {
+                    std::cerr << "Position " << p << ": die Reihen von Position " << aus
+                              << " haben andere RG, keine oder zu viele Reihen in 1..WZ" << std::endl;
                     continue;
                 }
-                mitFesten.festeAnzahl = static_cast<int>(start.size());
+                mitFesten.festeAnzahl = o.festAus >= 0 ? static_cast<int>(start.size()) : 0;
+                mitFesten.startImmer = true;
             }
             l = loesen(s.WZ, s.RG, s.GA, s.TR, start, bestand, mitFesten, seedBasis);
         }
