@@ -46,6 +46,7 @@ struct Optionen {
     std::string verfahren = "beide";
     bool weiter = false;
     int startAus = -1; // the first search starts from this position's rows, cut or filled to size
+    int punktWeg = 0;  // with startAus: this point goes instead of the point WZ + 1
     int festAus = -1;  // every search keeps this position's rows inside 1..v (same block size) fixed
     int teilAus = -1;  // every search starts from them, and they move
     int festeAnzahl = 0; // the first blocks of the start that never move
@@ -942,7 +943,8 @@ Loesung loesen(int v, int k, int t, int b, const std::vector<Maske>& start, cons
                   o.festAus >= 0 ? "Reihen von Position " + std::to_string(o.festAus) + " fest"
                   : o.teilAus >= 0
                       ? "Reihen von Position " + std::to_string(o.teilAus) + " in 1.." + std::to_string(v)
-                  : o.startAus >= 0 ? "Reihen von Position " + std::to_string(o.startAus)
+                  : o.startAus >= 0 ? "Reihen von Position " + std::to_string(o.startAus) +
+                                          (o.punktWeg > 0 ? " ohne Punkt " + std::to_string(o.punktWeg) : "")
                                     : "gespeicherte Reihen",
                   o, seedBasis);
 }
@@ -1065,10 +1067,12 @@ int hilfe() {
            "[--gruppenkatalog]\n"
            "        [--knoten N] [--feste F] [--max-bahnen N] [--cbc] [--gruppen-mit T]\n"
            "        [--min-bahnen N] [--ab-gruppe I] [--mehrbahnig] [--fest-aus P] [--teil-aus P]\n"
+           "        [--punkt-weg J]\n"
            "  --weiter  die gespeicherten Reihen als Start der ersten Suche nehmen\n"
            "  --fest-aus P  die Reihen der Position P (gleiche RG, beliebige WZ), die in 1..WZ\n"
            "                    liegen, in jeder Suche fest, die übrigen ausgeglüht oder gewichtet gesucht\n"
            "  --teil-aus P  dieselben Reihen als Start jeder Suche, nicht fest\n"
+           "  --punkt-weg J  mit --start-aus: statt des Punkts WZ+1 fällt der Punkt J weg\n"
            "  --start-aus P  die Reihen der Position P (gleiche RG und GA) als Start der ersten Suche,\n"
            "                    Punkte über WZ entfernt, überzählige Reihen mit den wenigsten eigenen\n"
            "                    Teilmengen weggelassen, fehlende zufällig\n"
@@ -1144,6 +1148,8 @@ int main(int argc, char** argv) {
             o.weiter = true;
         else if (a == "--start-aus" && wert)
             o.startAus = std::atoi(argv[++i]);
+        else if (a == "--punkt-weg" && wert)
+            o.punktWeg = std::atoi(argv[++i]);
         else if (a == "--fest-aus" && wert)
             o.festAus = std::atoi(argv[++i]);
         else if (a == "--teil-aus" && wert)
@@ -1276,7 +1282,15 @@ int main(int argc, char** argv) {
                               << " haben andere RG oder GA" << std::endl;
                     continue;
                 }
-                start = zugeschnitten(q.reihen, s.WZ, s.RG, s.GA, s.TR);
+                // Any point may go: swap it with the first point above WZ, which the cut removes.
+                std::vector<Maske> reihen = q.reihen;
+                if (o.punktWeg > 0 && o.punktWeg <= s.WZ && q.WZ > s.WZ)
+                    for (Maske& m : reihen) {
+                        const Maske a = Maske{1} << o.punktWeg, b = Maske{1} << (s.WZ + 1);
+                        if (((m & a) != 0) != ((m & b) != 0))
+                            m ^= a | b;
+                    }
+                start = zugeschnitten(reihen, s.WZ, s.RG, s.GA, s.TR);
             }
             Optionen mitFesten = o;
             if (const int aus = o.festAus >= 0 ? o.festAus : o.teilAus; aus >= 0) {
