@@ -60,6 +60,7 @@ struct Optionen {
     int sekunden = 300;  // time limit of one cbc or cadical run
     int satFrei = 0;     // blocks outside the orbits in the SAT model
     int lnsBloecke = 10; // blocks the large neighbourhood search replaces at once
+    int lnsPunkte = 0;   // instead: all blocks through this many points (one of an open subset)
     std::string ilpVerzeichnis = "/tmp";
     long knoten = 2'000'000; // search nodes of one exact cover
     bool gruppenkatalog = false; // ilp/sat over the catalogue groups instead of the cyclic ones
@@ -482,8 +483,31 @@ Loesung lnsVersuche(int v, int k, int t, int b, const std::vector<Maske>& start,
         std::vector<Maske> rest = start;
         std::vector<char> weg(rest.size(), 0);
         int anzahl = 0;
+        std::string auswahl;
+        if (o.lnsPunkte > 0) {
+            // Whole links: the blocks through a point of an open subset (the attempt picks which)
+            // and through further points at random, so the exact search may rebuild those links.
+            Maske punkte = 0;
+            if (!offen.empty()) {
+                const Maske T = offen[static_cast<std::size_t>(i) % offen.size()];
+                int welcher = (i / static_cast<int>(offen.size())) % t;
+                for (Maske r = T; r != 0; r &= r - 1)
+                    if (welcher-- == 0)
+                        punkte |= r & -r;
+            }
+            while (std::popcount(punkte) < std::min(o.lnsPunkte, v))
+                punkte |= Maske{1} << (1 + zufall.unter(static_cast<std::uint32_t>(v)));
+            for (std::size_t j = 0; j < rest.size(); ++j)
+                if (rest[j] & punkte) {
+                    weg[j] = 1;
+                    ++anzahl;
+                }
+            for (int p = 1; p <= v; ++p)
+                if (punkte & (Maske{1} << p))
+                    auswahl += (auswahl.empty() ? "Blöcke durch " : ",") + std::to_string(p);
+        }
         // Blocks near an uncovered subset: they share t - 1 points with it.
-        if (!offen.empty()) {
+        if (o.lnsPunkte == 0 && !offen.empty()) {
             const Maske T = offen[zufall.unter(static_cast<std::uint32_t>(offen.size()))];
             for (std::size_t j = 0; j < rest.size() && anzahl < o.lnsBloecke / 2; ++j)
                 if (std::popcount(rest[j] & T) == t - 1 && zufall.unter(2) == 0) {
@@ -491,7 +515,7 @@ Loesung lnsVersuche(int v, int k, int t, int b, const std::vector<Maske>& start,
                     ++anzahl;
                 }
         }
-        while (anzahl < o.lnsBloecke) {
+        while (o.lnsPunkte == 0 && anzahl < o.lnsBloecke) {
             const std::size_t j = zufall.unter(static_cast<std::uint32_t>(rest.size()));
             if (!weg[j]) {
                 weg[j] = 1;
@@ -505,11 +529,13 @@ Loesung lnsVersuche(int v, int k, int t, int b, const std::vector<Maske>& start,
         const auto e = satErgaenzen({v, k, t, b}, fest, o.sekunden, o.ilpVerzeichnis);
         if (!e)
             continue;
-        std::cerr << "  LNS " << i << ": " << e->bericht << std::endl;
+        if (auswahl.empty())
+            auswahl = std::to_string(anzahl) + " Blöcke";
+        std::cerr << "  LNS " << i << " (" << auswahl << "): " << e->bericht << std::endl;
         if (!e->reihen.empty() && fehlend(e->reihen, v, t) == 0)
             return {e->reihen, 0,
-                    "gespeicherte Reihen, " + std::to_string(o.lnsBloecke) + " Blöcke neu ergänzt (Versuch " +
-                        std::to_string(i) + ", " + e->bericht + ")"};
+                    "gespeicherte Reihen, " + auswahl + " neu ergänzt (Versuch " + std::to_string(i) + ", " +
+                        e->bericht + ")"};
     }
     return beste;
 }
@@ -1063,7 +1089,7 @@ int hilfe() {
            "        [--seed S] [--zuege N] [--versuche A] [--verfahren beide|gluehen|gewichtet|symmetrisch]\n"
            "        [--weiter] [--start-aus P] [--neu] [--gruppe I] [--maxfrei F] [--temperatur T] "
            "[--gruppen]\n"
-           "        [--sekunden S] [--ilp-verzeichnis D] [--sat-frei F] [--lns-bloecke N] "
+           "        [--sekunden S] [--ilp-verzeichnis D] [--sat-frei F] [--lns-bloecke N] [--lns-punkte P] "
            "[--gruppenkatalog]\n"
            "        [--knoten N] [--feste F] [--max-bahnen N] [--cbc] [--gruppen-mit T]\n"
            "        [--min-bahnen N] [--ab-gruppe I] [--mehrbahnig] [--fest-aus P] [--teil-aus P]\n"
@@ -1093,6 +1119,8 @@ int hilfe() {
            "                    zugleich, bis zu F Punkte fest\n"
            "  --verfahren ergaenzen  algebraische Designs ohne einige Punkte, durch SAT ergänzt\n"
            "  --verfahren lns  N gespeicherte Blöcke (mit --weiter) durch SAT ersetzen\n"
+           "  --lns-punkte P  lns: statt N Blöcken alle Blöcke durch P Punkte (einer aus einer offenen\n"
+           "                    Teilmenge) ersetzen\n"
            "                    (mit --cbc: Wanderung, je Schritt ersetzt cbc N Blöcke durch die mit den "
            "wenigsten\n"
            "                    offenen Teilmengen; angenommen, was höchstens --temperatur T (2) über den "
@@ -1170,6 +1198,8 @@ int main(int argc, char** argv) {
             o.knoten = std::stol(argv[++i]);
         else if (a == "--lns-bloecke" && wert)
             o.lnsBloecke = std::stoi(argv[++i]);
+        else if (a == "--lns-punkte" && wert)
+            o.lnsPunkte = std::stoi(argv[++i]);
         else if (a == "--sat-frei" && wert)
             o.satFrei = std::stoi(argv[++i]);
         else if (a == "--ilp-verzeichnis" && wert)
