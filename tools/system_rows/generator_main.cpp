@@ -59,6 +59,7 @@ struct Optionen {
     bool gruppenZeigen = false;
     int sekunden = 300;  // time limit of one cbc or cadical run
     int satFrei = 0;     // blocks outside the orbits in the SAT model
+    int ueberschuss = -1; // sat: each (t-1)-subset in at most this many blocks above its bound
     int lnsBloecke = 10; // blocks the large neighbourhood search replaces at once
     int lnsPunkte = 0;   // instead: all blocks through this many points (one of an open subset)
     std::string ilpVerzeichnis = "/tmp";
@@ -232,7 +233,8 @@ Loesung ilpVersuche(int v, int k, int t, int b, const Optionen& o) {
         const int index = static_cast<int>(gesehen.size()) - 1;
         if ((o.gruppe >= 0 && index != o.gruppe) || index < o.abGruppe)
             continue;
-        const auto e = sat ? satSuchen({v, k, t, b}, g, o.sekunden, o.ilpVerzeichnis, o.satFrei, o.maxBahnen)
+        const auto e = sat ? satSuchen({v, k, t, b}, g, o.sekunden, o.ilpVerzeichnis, o.satFrei, o.maxBahnen,
+                                       o.ueberschuss)
                            : ilpSuchen({v, k, t, b}, g, o.sekunden, o.ilpVerzeichnis, o.maxBahnen);
         if (!e)
             continue;
@@ -1089,11 +1091,11 @@ int hilfe() {
            "        [--seed S] [--zuege N] [--versuche A] [--verfahren beide|gluehen|gewichtet|symmetrisch]\n"
            "        [--weiter] [--start-aus P] [--neu] [--gruppe I] [--maxfrei F] [--temperatur T] "
            "[--gruppen]\n"
-           "        [--sekunden S] [--ilp-verzeichnis D] [--sat-frei F] [--lns-bloecke N] [--lns-punkte P] "
+           "        [--sekunden S] [--ilp-verzeichnis D] [--sat-frei F] [--lns-bloecke N] "
            "[--gruppenkatalog]\n"
            "        [--knoten N] [--feste F] [--max-bahnen N] [--cbc] [--gruppen-mit T]\n"
            "        [--min-bahnen N] [--ab-gruppe I] [--mehrbahnig] [--fest-aus P] [--teil-aus P]\n"
-           "        [--punkt-weg J]\n"
+           "        [--punkt-weg J] [--lns-punkte P] [--ueberschuss U]\n"
            "  --weiter  die gespeicherten Reihen als Start der ersten Suche nehmen\n"
            "  --fest-aus P  die Reihen der Position P (gleiche RG, beliebige WZ), die in 1..WZ\n"
            "                    liegen, in jeder Suche fest, die übrigen ausgeglüht oder gewichtet gesucht\n"
@@ -1112,6 +1114,7 @@ int hilfe() {
            "Sekunden)\n"
            "  --verfahren sat  dieselbe Suche mit cadical; --sat-frei F erlaubt F Blöcke außerhalb der "
            "Bahnen\n"
+           "  --ueberschuss U  sat: jede (t-1)-Teilmenge in höchstens U Blöcken über ihrer Schranke\n"
            "  --gruppenkatalog  ilp/sat (und --gruppen) mit den Gruppen des Katalogs: AGL/AΓL(1,q) und\n"
            "                    Untergruppen, PSL/PGL/PΓL(2,q), Z_a×Z_b, je mit bis zu F festen Punkten\n"
            "  --mehrbahnig  statt dessen kleine Gruppen (Diedergruppen, Z_p:Z_d, A4, S4, A5, S5, PSL(2,7),\n"
@@ -1200,6 +1203,8 @@ int main(int argc, char** argv) {
             o.lnsBloecke = std::stoi(argv[++i]);
         else if (a == "--lns-punkte" && wert)
             o.lnsPunkte = std::stoi(argv[++i]);
+        else if (a == "--ueberschuss" && wert)
+            o.ueberschuss = std::stoi(argv[++i]);
         else if (a == "--sat-frei" && wert)
             o.satFrei = std::stoi(argv[++i]);
         else if (a == "--ilp-verzeichnis" && wert)

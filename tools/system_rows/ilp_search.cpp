@@ -76,6 +76,7 @@ struct BahnModell {
     struct Schnitt {
         std::vector<int> bahnen, anzahl;
         int mindestens = 0;
+        int s = 0; // size of the subsets of this orbit
     };
     std::vector<Schnitt> schnitte;
 };
@@ -142,7 +143,7 @@ std::optional<BahnModell> modellBauen(const Aufgabe& a, const Gruppe& g, long ma
         const std::size_t erster = mod.schnitte.size();
         const int schranke = static_cast<int>(schoenheim(a.v - s, a.k - s, a.t - s));
         for (std::size_t o = 0; o < sGroesse.size(); ++o)
-            mod.schnitte.push_back({{}, {}, schranke});
+            mod.schnitte.push_back({{}, {}, schranke, s});
         std::map<int, int> treffer;
         for (std::size_t id = 0; id < mod.vertreter.size(); ++id) {
             treffer.clear();
@@ -376,7 +377,8 @@ SatAntwort cadicalRufen(const std::vector<std::vector<int>>& klauseln, int varia
 }
 
 std::optional<IlpErgebnis> satSuchen(const Aufgabe& a, const Gruppe& g, int sekunden,
-                                     const std::string& verzeichnis, int frei, long maxBahnen) {
+                                     const std::string& verzeichnis, int frei, long maxBahnen,
+                                     int ueberschuss) {
     const auto t0 = std::chrono::steady_clock::now();
     auto modell = modellBauen(a, g, maxBahnen);
     if (!modell)
@@ -444,6 +446,15 @@ std::optional<IlpErgebnis> satSuchen(const Aufgabe& a, const Gruppe& g, int seku
             for (int id : sch.bahnen)
                 vars.push_back(id + 1);
             mindestens(klauseln, naechste, vars, sch.anzahl, sch.mindestens);
+        }
+    if (ueberschuss >= 0)
+        for (const auto& sch : mod.schnitte) {
+            if (sch.s != a.t - 1)
+                continue;
+            std::vector<int> vars;
+            for (int id : sch.bahnen)
+                vars.push_back(id + 1);
+            hoechstens(klauseln, naechste, vars, sch.anzahl, sch.mindestens + ueberschuss);
         }
     const std::string basis = verzeichnis + "/sat_" + std::to_string(a.v) + "_" + std::to_string(a.k) + "_" +
                               std::to_string(a.t) + "_" + std::to_string(a.b) + "_" +

@@ -26,8 +26,11 @@ std::optional<IlpErgebnis> ilpSuchen(const Aufgabe& a, const Gruppe& g, int seku
 // The same model as a SAT problem (a sequential counter for the number of blocks), solved by
 // cadical (Debian package cadical); usually far quicker than cbc at finding some design. With
 // frei > 0 up to that many blocks may lie outside the orbits (any k-subset; small v only).
+// ueberschuss >= 0 restricts the search to designs whose (t-1)-subsets each lie in at most that
+// many blocks above their bound (tight coverings spread their excess thinly).
 std::optional<IlpErgebnis> satSuchen(const Aufgabe& a, const Gruppe& g, int sekunden,
-                                     const std::string& verzeichnis, int frei = 0, long maxBahnen = 400'000);
+                                     const std::string& verzeichnis, int frei = 0, long maxBahnen = 400'000,
+                                     int ueberschuss = -1);
 
 // Pair coverings whose pairs are held exactly once except some held more often, under the group
 // (orbit model as above). The number of blocks fixes how many pairs each point holds more than
