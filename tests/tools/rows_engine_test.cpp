@@ -5,6 +5,7 @@
 #include "constructions.h"
 #include "designs.h"
 #include "orbit_search.h"
+#include "subsets.h"
 #include "test_main.h"
 
 #include <bit>
@@ -15,33 +16,11 @@ using namespace kb::reihen;
 
 namespace {
 
-long binom(int n, int k) {
-    long r = 1;
-    for (int i = 0; i < k; ++i)
-        r = r * (n - i) / (i + 1);
-    return r;
-}
-
 // How often each t-subset of 1..v lies in a block (every t-subset listed, also those in none).
 std::map<Maske, int> vielfachheiten(const std::vector<Maske>& bloecke, int v, int t) {
     std::map<Maske, int> n;
-    std::vector<int> p(static_cast<std::size_t>(t));
-    for (int i = 0; i < t; ++i)
-        p[static_cast<std::size_t>(i)] = i + 1;
-    while (true) {
-        Maske m = 0;
-        for (int x : p)
-            m |= Maske{1} << x;
-        n[m] = 0;
-        int i = t - 1;
-        while (i >= 0 && p[static_cast<std::size_t>(i)] == v - t + 1 + i)
-            --i;
-        if (i < 0)
-            break;
-        ++p[static_cast<std::size_t>(i)];
-        for (int j = i + 1; j < t; ++j)
-            p[static_cast<std::size_t>(j)] = p[static_cast<std::size_t>(j - 1)] + 1;
-    }
+    for (Maske m = (Maske{1} << t) - 1; m < (Maske{1} << v); m = naechsteMaske(m))
+        n[m << 1] = 0;
     for (Maske b : bloecke)
         for (auto& [m, z] : n)
             if ((b & m) == m)
@@ -87,7 +66,7 @@ private Q_SLOTS:
         QFETCH(int, t);
         const auto d = algebraischeKonstruktion(v, k, t, 100'000);
         QVERIFY(d.has_value());
-        QCOMPARE(static_cast<long>(d->reihen.size()), binom(v, t) / binom(k, t));
+        QCOMPARE(static_cast<long>(d->reihen.size()), binom.c[v][t] / binom.c[k][t]);
         QVERIFY(bloeckeGueltig(d->reihen, v, k));
         for (const auto& [m, z] : vielfachheiten(d->reihen, v, t))
             QCOMPARE(z, 1);

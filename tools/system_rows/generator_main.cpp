@@ -507,22 +507,24 @@ Loesung lnsVersuche(int v, int k, int t, int b, const std::vector<Maske>& start,
             for (int p = 1; p <= v; ++p)
                 if (punkte & (Maske{1} << p))
                     auswahl += (auswahl.empty() ? "Blöcke durch " : ",") + std::to_string(p);
-        }
-        // Blocks near an uncovered subset: they share t - 1 points with it.
-        if (o.lnsPunkte == 0 && !offen.empty()) {
-            const Maske T = offen[zufall.unter(static_cast<std::uint32_t>(offen.size()))];
-            for (std::size_t j = 0; j < rest.size() && anzahl < o.lnsBloecke / 2; ++j)
-                if (std::popcount(rest[j] & T) == t - 1 && zufall.unter(2) == 0) {
+        } else {
+            // Blocks near an uncovered subset: they share t - 1 points with it.
+            if (!offen.empty()) {
+                const Maske T = offen[zufall.unter(static_cast<std::uint32_t>(offen.size()))];
+                for (std::size_t j = 0; j < rest.size() && anzahl < o.lnsBloecke / 2; ++j)
+                    if (std::popcount(rest[j] & T) == t - 1 && zufall.unter(2) == 0) {
+                        weg[j] = 1;
+                        ++anzahl;
+                    }
+            }
+            while (anzahl < o.lnsBloecke) {
+                const std::size_t j = zufall.unter(static_cast<std::uint32_t>(rest.size()));
+                if (!weg[j]) {
                     weg[j] = 1;
                     ++anzahl;
                 }
-        }
-        while (o.lnsPunkte == 0 && anzahl < o.lnsBloecke) {
-            const std::size_t j = zufall.unter(static_cast<std::uint32_t>(rest.size()));
-            if (!weg[j]) {
-                weg[j] = 1;
-                ++anzahl;
             }
+            auswahl = std::to_string(anzahl) + " Blöcke";
         }
         std::vector<Maske> fest;
         for (std::size_t j = 0; j < rest.size(); ++j)
@@ -531,8 +533,6 @@ Loesung lnsVersuche(int v, int k, int t, int b, const std::vector<Maske>& start,
         const auto e = satErgaenzen({v, k, t, b}, fest, o.sekunden, o.ilpVerzeichnis);
         if (!e)
             continue;
-        if (auswahl.empty())
-            auswahl = std::to_string(anzahl) + " Blöcke";
         std::cerr << "  LNS " << i << " (" << auswahl << "): " << e->bericht << std::endl;
         if (!e->reihen.empty() && fehlend(e->reihen, v, t) == 0)
             return {e->reihen, 0,
@@ -1122,12 +1122,12 @@ int hilfe() {
            "                    zugleich, bis zu F Punkte fest\n"
            "  --verfahren ergaenzen  algebraische Designs ohne einige Punkte, durch SAT ergänzt\n"
            "  --verfahren lns  N gespeicherte Blöcke (mit --weiter) durch SAT ersetzen\n"
-           "  --lns-punkte P  lns: statt N Blöcken alle Blöcke durch P Punkte (einer aus einer offenen\n"
-           "                    Teilmenge) ersetzen\n"
            "                    (mit --cbc: Wanderung, je Schritt ersetzt cbc N Blöcke durch die mit den "
            "wenigsten\n"
            "                    offenen Teilmengen; angenommen, was höchstens --temperatur T (2) über den "
            "besten liegt)\n"
+           "  --lns-punkte P  lns: statt N Blöcken alle Blöcke durch P Punkte (einer aus einer offenen\n"
+           "                    Teilmenge) ersetzen\n"
            "  --verfahren gdd  Paarüberdeckung aus gruppenteilbarem Design unter zyklischer Gruppe, die "
            "Gruppen eigens überdeckt (je Plan höchstens N Suchknoten; --gruppe I nur der I-te Plan)\n"
            "  --verfahren transversal  Linien eines TD(k,n) über GF(n) fest, die übrigen Blöcke ausgeglüht,\n"

@@ -440,22 +440,19 @@ std::optional<IlpErgebnis> satSuchen(const Aufgabe& a, const Gruppe& g, int seku
     long schnittGroesse = 0;
     for (const auto& sch : mod.schnitte)
         schnittGroesse += static_cast<long>(sch.bahnen.size()) * sch.mindestens;
-    if (frei == 0 && schnittGroesse <= 4'000'000)
-        for (const auto& sch : mod.schnitte) {
-            std::vector<int> vars;
-            for (int id : sch.bahnen)
-                vars.push_back(id + 1);
+    const bool untergrenzen = frei == 0 && schnittGroesse <= 4'000'000;
+    for (const auto& sch : mod.schnitte) {
+        const bool obergrenze = ueberschuss >= 0 && sch.s == a.t - 1;
+        if (!untergrenzen && !obergrenze)
+            continue;
+        std::vector<int> vars;
+        for (int id : sch.bahnen)
+            vars.push_back(id + 1);
+        if (untergrenzen)
             mindestens(klauseln, naechste, vars, sch.anzahl, sch.mindestens);
-        }
-    if (ueberschuss >= 0)
-        for (const auto& sch : mod.schnitte) {
-            if (sch.s != a.t - 1)
-                continue;
-            std::vector<int> vars;
-            for (int id : sch.bahnen)
-                vars.push_back(id + 1);
+        if (obergrenze)
             hoechstens(klauseln, naechste, vars, sch.anzahl, sch.mindestens + ueberschuss);
-        }
+    }
     const std::string basis = verzeichnis + "/sat_" + std::to_string(a.v) + "_" + std::to_string(a.k) + "_" +
                               std::to_string(a.t) + "_" + std::to_string(a.b) + "_" +
                               std::to_string(::getpid());
