@@ -58,7 +58,7 @@ struct Optionen {
     double temperatur = 0; // 0: the searches' own choice
     bool gruppenZeigen = false;
     int sekunden = 300;  // time limit of one cbc or cadical run
-    int satFrei = 0;     // blocks outside the orbits in the SAT model
+    int satFrei = 0;     // blocks outside the orbits in the SAT and cbc models
     int ueberschuss = -1; // sat: each (t-1)-subset in at most this many blocks above its bound
     int lnsBloecke = 10; // blocks the large neighbourhood search replaces at once
     int lnsPunkte = 0;   // instead: all blocks through this many points (one of an open subset)
@@ -235,7 +235,7 @@ Loesung ilpVersuche(int v, int k, int t, int b, const Optionen& o) {
             continue;
         const auto e = sat ? satSuchen({v, k, t, b}, g, o.sekunden, o.ilpVerzeichnis, o.satFrei, o.maxBahnen,
                                        o.ueberschuss)
-                           : ilpSuchen({v, k, t, b}, g, o.sekunden, o.ilpVerzeichnis, o.maxBahnen);
+                           : ilpSuchen({v, k, t, b}, g, o.sekunden, o.ilpVerzeichnis, o.maxBahnen, o.satFrei);
         if (!e)
             continue;
         ++versucht;
@@ -1114,6 +1114,7 @@ int hilfe() {
            "Sekunden)\n"
            "  --verfahren sat  dieselbe Suche mit cadical; --sat-frei F erlaubt F Blöcke außerhalb der "
            "Bahnen\n"
+           "                    (auch bei ilp und zyklen --cbc)\n"
            "  --ueberschuss U  sat: jede (t-1)-Teilmenge in höchstens U Blöcken über ihrer Schranke\n"
            "  --gruppenkatalog  ilp/sat (und --gruppen) mit den Gruppen des Katalogs: AGL/AΓL(1,q) und\n"
            "                    Untergruppen, PSL/PGL/PΓL(2,q), Z_a×Z_b, je mit bis zu F festen Punkten\n"

@@ -24,11 +24,12 @@ namespace kb::reihen {
 namespace {
 
 // Runs cbc on <basis>.lp for at most sekunden. status: cbc's first answer line, empty when it gave
-// none; gewaehlt: the unknowns x<i> (i < anzahl) at 1 when cbc holds a feasible point.
+// none; gewaehlt: the unknowns x<i> (i < anzahl) at 1 when cbc holds a feasible point, frei the
+// unknowns u<i> at 1.
 struct CbcAntwort {
     std::string status;
     bool loesung = false;
-    std::vector<int> gewaehlt;
+    std::vector<int> gewaehlt, frei;
 };
 
 CbcAntwort cbcRufen(const std::string& basis, int sekunden, std::size_t anzahl) {
@@ -48,10 +49,12 @@ CbcAntwort cbcRufen(const std::string& basis, int sekunden, std::size_t anzahl) 
         std::istringstream z(zeile);
         std::string nr, name;
         double wert = 0;
-        if (!(z >> nr >> name >> wert) || name.size() < 2 || name[0] != 'x' || wert < 0.5)
+        if (!(z >> nr >> name >> wert) || name.size() < 2 || (name[0] != 'x' && name[0] != 'u') || wert < 0.5)
             continue;
         const long id = std::stol(name.substr(1));
-        if (id >= 0 && static_cast<std::size_t>(id) < anzahl)
+        if (name[0] == 'u')
+            a.frei.push_back(static_cast<int>(id));
+        else if (id >= 0 && static_cast<std::size_t>(id) < anzahl)
             a.gewaehlt.push_back(static_cast<int>(id));
     }
     return a;
@@ -196,71 +199,222 @@ IlpErgebnis unerreichbar(const BahnModell& mod) {
 
 } // namespace
 
+namespace {
+
+// Free blocks that cover all of offen (t-subsets), at most r of them: each must contain the first
+// open subset, so the search branches over its k-supersets, fullest first.
+bool freiAbdecken(const Aufgabe& a, const std::vector<Maske>& offen, int r, std::vector<Maske>& bloecke) {
+    if (offen.empty())
+        return true;
+    const long jeBlock = binom.c[a.k][a.t];
+    if (r == 0 || static_cast<long>(offen.size()) > jeBlock * r)
+        return false;
+    const Maske T = offen.front();
+    std::vector<std::pair<long, Maske>> wahl;
+    const int rest = a.k - a.t;
+    std::vector<int> frei;
+    for (int p = 0; p < a.v; ++p)
+        if ((T >> p & 1) == 0)
+            frei.push_back(p);
+    for (Maske w = (Maske{1} << rest) - 1; w < (Maske{1} << frei.size()); w = naechsteMaske(w)) {
+        Maske B = T;
+        for (Maske z = w; z != 0; z &= z - 1)
+            B |= Maske{1} << frei[static_cast<std::size_t>(std::countr_zero(z))];
+        long bleibt = 0;
+        for (Maske u : offen)
+            bleibt += (u & B) != u;
+        if (bleibt <= jeBlock * (r - 1))
+            wahl.push_back({bleibt, B});
+        if (rest == 0)
+            break;
+    }
+    std::sort(wahl.begin(), wahl.end());
+    for (const auto& [n, B] : wahl) {
+        std::vector<Maske> weiter;
+        for (Maske u : offen)
+            if ((u & B) != u)
+                weiter.push_back(u);
+        bloecke.push_back(B);
+        if (freiAbdecken(a, weiter, r - 1, bloecke))
+            return true;
+        bloecke.pop_back();
+    }
+    return false;
+}
+
+} // namespace
+
 std::optional<IlpErgebnis> ilpSuchen(const Aufgabe& a, const Gruppe& g, int sekunden,
-                                     const std::string& verzeichnis, long maxBahnen) {
+                                     const std::string& verzeichnis, long maxBahnen, int frei) {
     const auto t0 = std::chrono::steady_clock::now();
+    // The free blocks are found by a search through the k-supersets of an open t-subset.
+    if (frei > 0 && binom.c[a.v - a.t][a.k - a.t] > 5000)
+        return std::nullopt;
     auto modell = modellBauen(a, g, maxBahnen);
     if (!modell)
         return std::nullopt;
-    if (!blockzahlErreichbar(a, *modell, 0))
+    if (!blockzahlErreichbar(a, *modell, frei))
         return unerreichbar(*modell);
     const int tBahnen = modell->tBahnen;
     const auto& vertreter = modell->vertreter;
     const auto& groesse = modell->groesse;
     const auto& zeilen = modell->zeilen;
+    // With free blocks the orbits may leave t-orbits open that frei blocks can cover together;
+    // which ones (alone and in pairs) is settled here, so the model itself stays an orbit model
+    // (one unknown u<o> per such t-orbit instead of one per k-subset, which cbc cannot handle on
+    // 20 points).
+    const long fassen = binom.c[a.k][a.t] * frei;
+    std::vector<std::vector<Maske>> glieder(static_cast<std::size_t>(tBahnen));
+    std::vector<int> offenBar;
+    std::set<std::pair<int, int>> paarBar;
+    if (frei > 0) {
+        Maske m = (Maske{1} << a.t) - 1;
+        for (std::size_t r = 0; r < modell->tBahn.size(); ++r, m = naechsteMaske(m))
+            glieder[static_cast<std::size_t>(modell->tBahn[r])].push_back(m);
+        std::vector<Maske> bloecke;
+        for (int o = 0; o < tBahnen; ++o) {
+            bloecke.clear();
+            if (static_cast<long>(glieder[static_cast<std::size_t>(o)].size()) <= fassen &&
+                freiAbdecken(a, glieder[static_cast<std::size_t>(o)], frei, bloecke))
+                offenBar.push_back(o);
+        }
+        for (std::size_t i = 0; i < offenBar.size(); ++i)
+            for (std::size_t j = i + 1; j < offenBar.size(); ++j) {
+                std::vector<Maske> beide = glieder[static_cast<std::size_t>(offenBar[i])];
+                const auto& zweite = glieder[static_cast<std::size_t>(offenBar[j])];
+                beide.insert(beide.end(), zweite.begin(), zweite.end());
+                bloecke.clear();
+                if (static_cast<long>(beide.size()) <= fassen && freiAbdecken(a, beide, frei, bloecke))
+                    paarBar.insert({offenBar[i], offenBar[j]});
+            }
+    }
     const std::string basis = verzeichnis + "/ilp_" + std::to_string(a.v) + "_" + std::to_string(a.k) + "_" +
                               std::to_string(a.t) + "_" + std::to_string(a.b) + "_" +
                               std::to_string(::getpid());
-    {
+    std::vector<std::vector<int>> verworfen; // open sets the free blocks turned out not to cover
+    const auto schreiben = [&] {
         std::ofstream lp(basis + ".lp");
-        const auto summe = [&](std::ofstream& f, const std::vector<int>& ids, bool gewichtet) {
+        const auto summe = [&](const std::vector<int>& ids, bool gewichtet) {
             int spalte = 0;
             for (std::size_t i = 0; i < ids.size(); ++i) {
-                f << (i == 0 ? " " : " + ");
+                lp << (i == 0 ? " " : " + ");
                 if (gewichtet)
-                    f << groesse[static_cast<std::size_t>(ids[i])] << ' ';
-                f << 'x' << ids[i];
+                    lp << groesse[static_cast<std::size_t>(ids[i])] << ' ';
+                lp << 'x' << ids[i];
                 if (++spalte == 12) {
-                    f << "\n";
+                    lp << "\n";
                     spalte = 0;
                 }
             }
         };
+        const auto offenSumme = [&](const std::vector<int>& ids, bool gewichtet) {
+            for (std::size_t i = 0; i < ids.size(); ++i) {
+                lp << (i == 0 ? " " : " + ");
+                if (gewichtet)
+                    lp << glieder[static_cast<std::size_t>(ids[i])].size() << ' ';
+                lp << 'u' << ids[i] << (i % 12 == 11 ? "\n" : "");
+            }
+        };
         std::vector<int> alle(vertreter.size());
-        for (std::size_t i = 0; i < alle.size(); ++i)
-            alle[i] = static_cast<int>(i);
+        std::iota(alle.begin(), alle.end(), 0);
         lp << "Minimize\n obj:";
-        summe(lp, alle, true);
+        summe(alle, true);
         lp << "\nSubject To\n";
         for (int o = 0; o < tBahnen; ++o) {
             lp << " c" << o << ":";
-            summe(lp, zeilen[static_cast<std::size_t>(o)], false);
+            summe(zeilen[static_cast<std::size_t>(o)], false);
+            if (std::binary_search(offenBar.begin(), offenBar.end(), o))
+                lp << " + u" << o;
             lp << " >= 1\n";
         }
+        // Free blocks may add up to frei blocks through any s-subset.
         for (std::size_t i = 0; i < modell->schnitte.size(); ++i) {
             const auto& sch = modell->schnitte[i];
             lp << " s" << i << ":";
             for (std::size_t j = 0; j < sch.bahnen.size(); ++j)
                 lp << (j == 0 ? " " : " + ") << sch.anzahl[j] << " x" << sch.bahnen[j] << (j % 12 == 11 ? "\n" : "");
-            lp << " >= " << sch.mindestens << "\n";
+            lp << " >= " << sch.mindestens - frei << "\n";
+        }
+        if (!offenBar.empty()) {
+            lp << " offen:";
+            offenSumme(offenBar, true);
+            lp << " <= " << fassen << "\n";
+            for (std::size_t i = 0; i < offenBar.size(); ++i)
+                for (std::size_t j = i + 1; j < offenBar.size(); ++j)
+                    if (!paarBar.contains({offenBar[i], offenBar[j]}))
+                        lp << " p" << offenBar[i] << '_' << offenBar[j] << ": u" << offenBar[i] << " + u"
+                           << offenBar[j] << " <= 1\n";
+            for (std::size_t i = 0; i < verworfen.size(); ++i) {
+                lp << " v" << i << ":";
+                offenSumme(verworfen[i], false);
+                lp << " <= " << verworfen[i].size() - 1 << "\n";
+            }
         }
         lp << " blocks:";
-        summe(lp, alle, true);
-        lp << " <= " << a.b << "\nBinary\n";
+        summe(alle, true);
+        lp << " <= " << a.b - frei << "\nBinary\n";
         for (std::size_t i = 0; i < vertreter.size(); ++i)
             lp << " x" << i << ((i + 1) % 16 == 0 ? "\n" : "");
+        for (int o : offenBar)
+            lp << " u" << o << "\n";
         lp << "\nEnd\n";
-    }
-    const CbcAntwort antwort = cbcRufen(basis, sekunden, vertreter.size());
+    };
     IlpErgebnis e;
     std::ostringstream bericht;
     bericht << tBahnen << " t-Bahnen, " << vertreter.size() << " k-Bahnen";
-    if (antwort.status.empty()) {
-        bericht << ", cbc ohne Ergebnis";
-    } else {
+    if (frei > 0)
+        bericht << ", " << offenBar.size() << " t-Bahnen für " << frei << " freie Blöcke";
+    // Pairwise coverable open orbits need not be coverable all together: such a choice is cut off
+    // and cbc asked again, within the time left.
+    for (;;) {
+        schreiben();
+        const int rest =
+            sekunden -
+            static_cast<int>(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        const CbcAntwort antwort = cbcRufen(basis, std::max(rest, 1), vertreter.size());
+        if (antwort.status.empty()) {
+            bericht << ", cbc ohne Ergebnis";
+            break;
+        }
+        if (!antwort.loesung) {
+            bericht << ", cbc: " << antwort.status.substr(0, antwort.status.find(" - "));
+            break;
+        }
+        std::vector<Maske> offen, bloecke;
+        std::vector<int> offenGewaehlt;
+        for (int o : antwort.frei)
+            if (std::binary_search(offenBar.begin(), offenBar.end(), o)) {
+                offenGewaehlt.push_back(o);
+                offen.insert(offen.end(), glieder[static_cast<std::size_t>(o)].begin(),
+                             glieder[static_cast<std::size_t>(o)].end());
+            }
+        if (!freiAbdecken(a, offen, frei, bloecke)) {
+            // Cut off a smallest part that the free blocks cannot cover either, so the cut holds
+            // for every choice containing it.
+            for (std::size_t i = 0; i < offenGewaehlt.size() && offenGewaehlt.size() > 3;) {
+                std::vector<Maske> ohne, probe;
+                for (std::size_t j = 0; j < offenGewaehlt.size(); ++j)
+                    if (j != i)
+                        ohne.insert(ohne.end(), glieder[static_cast<std::size_t>(offenGewaehlt[j])].begin(),
+                                    glieder[static_cast<std::size_t>(offenGewaehlt[j])].end());
+                if (freiAbdecken(a, ohne, frei, probe))
+                    ++i;
+                else
+                    offenGewaehlt.erase(offenGewaehlt.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+            verworfen.push_back(offenGewaehlt);
+            if (rest > 1)
+                continue;
+            bericht << ", cbc: ohne Lösung mit abdeckbaren offenen t-Bahnen";
+            break;
+        }
         bericht << ", cbc: " << antwort.status.substr(0, antwort.status.find(" - "));
-        if (antwort.loesung)
-            e.reihen = bahnenEntwickeln(g, *modell, antwort.gewaehlt);
+        if (!verworfen.empty())
+            bericht << " (" << verworfen.size() << " Wahlen offener t-Bahnen verworfen)";
+        e.reihen = bahnenEntwickeln(g, *modell, antwort.gewaehlt);
+        for (Maske b : bloecke)
+            e.reihen.push_back(b << 1);
+        break;
     }
     bericht << ", " << std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() << " s";
     e.bericht = bericht.str();

@@ -19,9 +19,12 @@ struct IlpErgebnis {
 };
 
 // Writes the model to <verzeichnis>/<name>.lp, runs cbc for at most sekunden and reads its answer.
-// Returns nothing when the problem is too large to enumerate (more than maxBahnen k-orbits).
+// Returns nothing when the problem is too large to enumerate (more than maxBahnen k-orbits). With
+// frei > 0 the orbits may leave one or two t-orbits open that frei further blocks cover together
+// (which ones is found beforehand by an exhaustive search), and the bounds through smaller subsets
+// are lowered by frei.
 std::optional<IlpErgebnis> ilpSuchen(const Aufgabe& a, const Gruppe& g, int sekunden,
-                                     const std::string& verzeichnis, long maxBahnen = 400'000);
+                                     const std::string& verzeichnis, long maxBahnen = 400'000, int frei = 0);
 
 // The same model as a SAT problem (a sequential counter for the number of blocks), solved by
 // cadical (Debian package cadical); usually far quicker than cbc at finding some design. With
