@@ -197,10 +197,6 @@ IlpErgebnis unerreichbar(const BahnModell& mod) {
                     " k-Bahnen, keine Blockzahl zwischen Schönheim-Schranke und Reihenzahl erreichbar"};
 }
 
-} // namespace
-
-namespace {
-
 // Free blocks that cover all of offen (t-subsets), at most r of them: each must contain the first
 // open subset, so the search branches over its k-supersets, fullest first.
 bool freiAbdecken(const Aufgabe& a, const std::vector<Maske>& offen, int r, std::vector<Maske>& bloecke) {
@@ -212,14 +208,14 @@ bool freiAbdecken(const Aufgabe& a, const std::vector<Maske>& offen, int r, std:
     const Maske T = offen.front();
     std::vector<std::pair<long, Maske>> wahl;
     const int rest = a.k - a.t;
-    std::vector<int> frei;
+    std::vector<int> aussen; // the points outside T
     for (int p = 0; p < a.v; ++p)
         if ((T >> p & 1) == 0)
-            frei.push_back(p);
-    for (Maske w = (Maske{1} << rest) - 1; w < (Maske{1} << frei.size()); w = naechsteMaske(w)) {
+            aussen.push_back(p);
+    for (Maske w = (Maske{1} << rest) - 1; w < (Maske{1} << aussen.size()); w = naechsteMaske(w)) {
         Maske B = T;
         for (Maske z = w; z != 0; z &= z - 1)
-            B |= Maske{1} << frei[static_cast<std::size_t>(std::countr_zero(z))];
+            B |= Maske{1} << aussen[static_cast<std::size_t>(std::countr_zero(z))];
         long bleibt = 0;
         for (Maske u : offen)
             bleibt += (u & B) != u;
@@ -267,6 +263,13 @@ std::optional<IlpErgebnis> ilpSuchen(const Aufgabe& a, const Gruppe& g, int seku
     std::vector<std::vector<Maske>> glieder(static_cast<std::size_t>(tBahnen));
     std::vector<int> offenBar;
     std::set<std::pair<int, int>> paarBar;
+    const auto gliederVon = [&](const std::vector<int>& bahnen) {
+        std::vector<Maske> r;
+        for (int o : bahnen)
+            r.insert(r.end(), glieder[static_cast<std::size_t>(o)].begin(),
+                     glieder[static_cast<std::size_t>(o)].end());
+        return r;
+    };
     if (frei > 0) {
         Maske m = (Maske{1} << a.t) - 1;
         for (std::size_t r = 0; r < modell->tBahn.size(); ++r, m = naechsteMaske(m))
@@ -280,9 +283,7 @@ std::optional<IlpErgebnis> ilpSuchen(const Aufgabe& a, const Gruppe& g, int seku
         }
         for (std::size_t i = 0; i < offenBar.size(); ++i)
             for (std::size_t j = i + 1; j < offenBar.size(); ++j) {
-                std::vector<Maske> beide = glieder[static_cast<std::size_t>(offenBar[i])];
-                const auto& zweite = glieder[static_cast<std::size_t>(offenBar[j])];
-                beide.insert(beide.end(), zweite.begin(), zweite.end());
+                const std::vector<Maske> beide = gliederVon({offenBar[i], offenBar[j]});
                 bloecke.clear();
                 if (static_cast<long>(beide.size()) <= fassen && freiAbdecken(a, beide, frei, bloecke))
                     paarBar.insert({offenBar[i], offenBar[j]});
@@ -294,35 +295,25 @@ std::optional<IlpErgebnis> ilpSuchen(const Aufgabe& a, const Gruppe& g, int seku
     std::vector<std::vector<int>> verworfen; // open sets the free blocks turned out not to cover
     const auto schreiben = [&] {
         std::ofstream lp(basis + ".lp");
-        const auto summe = [&](const std::vector<int>& ids, bool gewichtet) {
-            int spalte = 0;
+        // Sums over block orbits x<id> (weighted by their blocks) or open t-orbits u<id> (weighted
+        // by their t-subsets).
+        const auto summe = [&](char name, const std::vector<int>& ids, bool gewichtet) {
             for (std::size_t i = 0; i < ids.size(); ++i) {
+                const auto id = static_cast<std::size_t>(ids[i]);
                 lp << (i == 0 ? " " : " + ");
                 if (gewichtet)
-                    lp << groesse[static_cast<std::size_t>(ids[i])] << ' ';
-                lp << 'x' << ids[i];
-                if (++spalte == 12) {
-                    lp << "\n";
-                    spalte = 0;
-                }
-            }
-        };
-        const auto offenSumme = [&](const std::vector<int>& ids, bool gewichtet) {
-            for (std::size_t i = 0; i < ids.size(); ++i) {
-                lp << (i == 0 ? " " : " + ");
-                if (gewichtet)
-                    lp << glieder[static_cast<std::size_t>(ids[i])].size() << ' ';
-                lp << 'u' << ids[i] << (i % 12 == 11 ? "\n" : "");
+                    lp << (name == 'x' ? static_cast<std::size_t>(groesse[id]) : glieder[id].size()) << ' ';
+                lp << name << ids[i] << (i % 12 == 11 ? "\n" : "");
             }
         };
         std::vector<int> alle(vertreter.size());
         std::iota(alle.begin(), alle.end(), 0);
         lp << "Minimize\n obj:";
-        summe(alle, true);
+        summe('x', alle, true);
         lp << "\nSubject To\n";
         for (int o = 0; o < tBahnen; ++o) {
             lp << " c" << o << ":";
-            summe(zeilen[static_cast<std::size_t>(o)], false);
+            summe('x', zeilen[static_cast<std::size_t>(o)], false);
             if (std::binary_search(offenBar.begin(), offenBar.end(), o))
                 lp << " + u" << o;
             lp << " >= 1\n";
@@ -337,7 +328,7 @@ std::optional<IlpErgebnis> ilpSuchen(const Aufgabe& a, const Gruppe& g, int seku
         }
         if (!offenBar.empty()) {
             lp << " offen:";
-            offenSumme(offenBar, true);
+            summe('u', offenBar, true);
             lp << " <= " << fassen << "\n";
             for (std::size_t i = 0; i < offenBar.size(); ++i)
                 for (std::size_t j = i + 1; j < offenBar.size(); ++j)
@@ -346,12 +337,12 @@ std::optional<IlpErgebnis> ilpSuchen(const Aufgabe& a, const Gruppe& g, int seku
                            << offenBar[j] << " <= 1\n";
             for (std::size_t i = 0; i < verworfen.size(); ++i) {
                 lp << " v" << i << ":";
-                offenSumme(verworfen[i], false);
+                summe('u', verworfen[i], false);
                 lp << " <= " << verworfen[i].size() - 1 << "\n";
             }
         }
         lp << " blocks:";
-        summe(alle, true);
+        summe('x', alle, true);
         lp << " <= " << a.b - frei << "\nBinary\n";
         for (std::size_t i = 0; i < vertreter.size(); ++i)
             lp << " x" << i << ((i + 1) % 16 == 0 ? "\n" : "");
@@ -380,24 +371,19 @@ std::optional<IlpErgebnis> ilpSuchen(const Aufgabe& a, const Gruppe& g, int seku
             bericht << ", cbc: " << antwort.status.substr(0, antwort.status.find(" - "));
             break;
         }
-        std::vector<Maske> offen, bloecke;
         std::vector<int> offenGewaehlt;
         for (int o : antwort.frei)
-            if (std::binary_search(offenBar.begin(), offenBar.end(), o)) {
+            if (std::binary_search(offenBar.begin(), offenBar.end(), o))
                 offenGewaehlt.push_back(o);
-                offen.insert(offen.end(), glieder[static_cast<std::size_t>(o)].begin(),
-                             glieder[static_cast<std::size_t>(o)].end());
-            }
-        if (!freiAbdecken(a, offen, frei, bloecke)) {
+        std::vector<Maske> bloecke;
+        if (!freiAbdecken(a, gliederVon(offenGewaehlt), frei, bloecke)) {
             // Cut off a smallest part that the free blocks cannot cover either, so the cut holds
             // for every choice containing it.
             for (std::size_t i = 0; i < offenGewaehlt.size() && offenGewaehlt.size() > 3;) {
-                std::vector<Maske> ohne, probe;
-                for (std::size_t j = 0; j < offenGewaehlt.size(); ++j)
-                    if (j != i)
-                        ohne.insert(ohne.end(), glieder[static_cast<std::size_t>(offenGewaehlt[j])].begin(),
-                                    glieder[static_cast<std::size_t>(offenGewaehlt[j])].end());
-                if (freiAbdecken(a, ohne, frei, probe))
+                std::vector<int> ohne = offenGewaehlt;
+                ohne.erase(ohne.begin() + static_cast<std::ptrdiff_t>(i));
+                std::vector<Maske> probe;
+                if (freiAbdecken(a, gliederVon(ohne), frei, probe))
                     ++i;
                 else
                     offenGewaehlt.erase(offenGewaehlt.begin() + static_cast<std::ptrdiff_t>(i));

@@ -20,9 +20,10 @@ struct IlpErgebnis {
 
 // Writes the model to <verzeichnis>/<name>.lp, runs cbc for at most sekunden and reads its answer.
 // Returns nothing when the problem is too large to enumerate (more than maxBahnen k-orbits). With
-// frei > 0 the orbits may leave one or two t-orbits open that frei further blocks cover together
-// (which ones is found beforehand by an exhaustive search), and the bounds through smaller subsets
-// are lowered by frei.
+// frei > 0 the orbits may leave t-orbits open that frei further blocks cover together (found by an
+// exhaustive search: beforehand for single orbits and pairs, afterwards for the whole choice, which
+// is cut off and cbc asked again when it fails), and the bounds through smaller subsets are lowered
+// by frei.
 std::optional<IlpErgebnis> ilpSuchen(const Aufgabe& a, const Gruppe& g, int sekunden,
                                      const std::string& verzeichnis, long maxBahnen = 400'000, int frei = 0);
 
