@@ -90,6 +90,13 @@ private Q_SLOTS:
             if (IstScheinSystem(p))
                 QVERIFY2(fehlend == 0, qPrintable(QStringLiteral("Schein-System %1 ohne Garantie").arg(p)));
             erfuellt += s.GA > 0 && fehlend == 0;
+            // Only two guarantees are out of reach: C(35,3,2) needs 199 rows (7 pairs must stay
+            // open with 196), and no C(44,5,2) with 98 rows is known.
+            if (s.GA > 0 && p == 31)
+                QCOMPARE(fehlend, std::int64_t{7});
+            else if (s.GA > 0 && p != 106)
+                QVERIFY2(fehlend == 0,
+                         qPrintable(QStringLiteral("Position %1: %2 Lücken").arg(p).arg(fehlend)));
         }
         qInfo("%d von 261 Systemen mit erfüllter Garantie", erfuellt);
     }

@@ -4,6 +4,7 @@
 #include "annealer.h"
 #include "constructions.h"
 #include "designs.h"
+#include "ilp_search.h"
 #include "orbit_search.h"
 #include "subsets.h"
 #include "test_main.h"
@@ -167,6 +168,59 @@ private Q_SLOTS:
                         bild |= Maske{1} << (g[static_cast<std::size_t>(x - 1)] + 1);
                 QVERIFY(menge.count(bild) == 1);
             }
+    }
+
+    // The few free blocks beside the orbits: found whenever they exist, refused when they cannot.
+    void freieBloecke_data() {
+        QTest::addColumn<int>("v");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QList<qulonglong>>("offen");
+        QTest::addColumn<int>("r");
+        QTest::addColumn<bool>("moeglich");
+        const auto maske = [](std::initializer_list<int> punkte) {
+            qulonglong m = 0;
+            for (int p : punkte)
+                m |= qulonglong{1} << p;
+            return m;
+        };
+        QList<qulonglong> getrennt, kette, fuenfer, paare;
+        for (int i = 0; i < 7; ++i) {
+            getrennt << maske({3 * i, 3 * i + 1, 3 * i + 2});
+            kette << maske({i, (i + 1) % 7, 7 + i}); // a block holds two neighbours at most
+        }
+        for (Maske m = 7; m < 32; m = naechsteMaske(m))
+            fuenfer << m;
+        for (int i = 0; i < 4; ++i)
+            paare << maske({2 * i, 2 * i + 1});
+        QTest::newRow("sieben getrennte Tripel, 4 Blöcke") << 21 << 5 << getrennt << 4 << false;
+        QTest::newRow("sieben getrennte Tripel, 7 Blöcke") << 21 << 5 << getrennt << 7 << true;
+        QTest::newRow("Kette aus sieben Tripeln, 3 Blöcke") << 21 << 5 << kette << 3 << false;
+        QTest::newRow("Kette aus sieben Tripeln, 4 Blöcke") << 21 << 5 << kette << 4 << true;
+        QTest::newRow("alle Tripel eines Fünfers") << 21 << 5 << fuenfer << 1 << true;
+        QTest::newRow("vier getrennte Paare, 3 Blöcke") << 9 << 3 << paare << 3 << false;
+        QTest::newRow("vier getrennte Paare, 4 Blöcke") << 9 << 3 << paare << 4 << true;
+    }
+    void freieBloecke() {
+        QFETCH(int, v);
+        QFETCH(int, k);
+        QFETCH(QList<qulonglong>, offen);
+        QFETCH(int, r);
+        QFETCH(bool, moeglich);
+        const Aufgabe a{v, k, std::popcount(offen.front()), 0};
+        const std::vector<Maske> teilmengen(offen.begin(), offen.end());
+        std::vector<Maske> bloecke{Maske{1}}; // kept as it is
+        QCOMPARE(freiAbdecken(a, teilmengen, r, bloecke), moeglich);
+        QCOMPARE(bloecke.front(), Maske{1});
+        if (!moeglich) {
+            QCOMPARE(bloecke.size(), std::size_t{1});
+            return;
+        }
+        bloecke.erase(bloecke.begin());
+        QVERIFY(static_cast<int>(bloecke.size()) <= r);
+        for (Maske b : bloecke)
+            QVERIFY(std::popcount(b) == k && b < (Maske{1} << v));
+        for (Maske u : teilmengen)
+            QVERIFY(std::any_of(bloecke.begin(), bloecke.end(), [&](Maske b) { return (b & u) == u; }));
     }
 };
 

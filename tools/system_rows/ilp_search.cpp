@@ -197,16 +197,46 @@ IlpErgebnis unerreichbar(const BahnModell& mod) {
                     " k-Bahnen, keine Blockzahl zwischen Schönheim-Schranke und Reihenzahl erreichbar"};
 }
 
-// Free blocks that cover all of offen (t-subsets), at most r of them: each must contain the first
-// open subset, so the search branches over its k-supersets, fullest first.
+} // namespace
+
+// Each block must contain the first open subset, so the search branches over its k-supersets,
+// fullest first.
 bool freiAbdecken(const Aufgabe& a, const std::vector<Maske>& offen, int r, std::vector<Maske>& bloecke) {
     if (offen.empty())
         return true;
     const long jeBlock = binom.c[a.k][a.t];
     if (r == 0 || static_cast<long>(offen.size()) > jeBlock * r)
         return false;
+    Maske alle = 0;
+    for (Maske u : offen)
+        alle |= u;
+    if (std::popcount(alle) <= a.k) { // one block holds them all
+        for (int p = 0; std::popcount(alle) < a.k; ++p)
+            alle |= Maske{1} << p;
+        bloecke.push_back(alle);
+        return true;
+    }
+    if (r == 1)
+        return false;
+    // Subsets no block holds two of need a block each: more than r of them end the search.
+    std::vector<Maske> getrennt;
+    for (Maske u : offen)
+        if (std::all_of(getrennt.begin(), getrennt.end(),
+                        [&](Maske g) { return std::popcount(g | u) > a.k; })) {
+            getrennt.push_back(u);
+            if (static_cast<int>(getrennt.size()) > r)
+                return false;
+        }
     const Maske T = offen.front();
-    std::vector<std::pair<long, Maske>> wahl;
+    // Candidates by the open subsets they hold; one holding a part of what another holds is never
+    // needed (with up to 64 open subsets, where that part fits a mask).
+    struct Kandidat {
+        long bleibt;
+        std::uint64_t haelt;
+        Maske B;
+    };
+    std::vector<Kandidat> kandidaten;
+    const bool vergleichbar = offen.size() <= 64;
     const int rest = a.k - a.t;
     std::vector<int> aussen; // the points outside T
     for (int p = 0; p < a.v; ++p)
@@ -217,14 +247,31 @@ bool freiAbdecken(const Aufgabe& a, const std::vector<Maske>& offen, int r, std:
         for (Maske z = w; z != 0; z &= z - 1)
             B |= Maske{1} << aussen[static_cast<std::size_t>(std::countr_zero(z))];
         long bleibt = 0;
-        for (Maske u : offen)
-            bleibt += (u & B) != u;
+        std::uint64_t haelt = 0;
+        for (std::size_t i = 0; i < offen.size(); ++i) {
+            const bool drin = (offen[i] & B) == offen[i];
+            bleibt += !drin;
+            if (drin && vergleichbar)
+                haelt |= std::uint64_t{1} << i;
+        }
         if (bleibt <= jeBlock * (r - 1))
-            wahl.push_back({bleibt, B});
+            kandidaten.push_back({bleibt, haelt, B});
         if (rest == 0)
             break;
     }
-    std::sort(wahl.begin(), wahl.end());
+    std::vector<std::pair<long, Maske>> wahl;
+    std::sort(kandidaten.begin(), kandidaten.end(),
+              [](const Kandidat& x, const Kandidat& y) { return x.bleibt < y.bleibt; });
+    std::vector<std::uint64_t> genommen;
+    for (const Kandidat& c : kandidaten) {
+        if (vergleichbar) {
+            if (std::any_of(genommen.begin(), genommen.end(),
+                            [&](std::uint64_t g) { return (c.haelt & g) == c.haelt; }))
+                continue;
+            genommen.push_back(c.haelt);
+        }
+        wahl.push_back({c.bleibt, c.B});
+    }
     for (const auto& [n, B] : wahl) {
         std::vector<Maske> weiter;
         for (Maske u : offen)
@@ -237,8 +284,6 @@ bool freiAbdecken(const Aufgabe& a, const std::vector<Maske>& offen, int r, std:
     }
     return false;
 }
-
-} // namespace
 
 std::optional<IlpErgebnis> ilpSuchen(const Aufgabe& a, const Gruppe& g, int sekunden,
                                      const std::string& verzeichnis, long maxBahnen, int frei) {

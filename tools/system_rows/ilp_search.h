@@ -27,6 +27,10 @@ struct IlpErgebnis {
 std::optional<IlpErgebnis> ilpSuchen(const Aufgabe& a, const Gruppe& g, int sekunden,
                                      const std::string& verzeichnis, long maxBahnen = 400'000, int frei = 0);
 
+// At most r blocks (k-subsets of 0..v-1) that hold every subset of offen, appended to bloecke;
+// false when there are none (bloecke then as before).
+bool freiAbdecken(const Aufgabe& a, const std::vector<Maske>& offen, int r, std::vector<Maske>& bloecke);
+
 // The same model as a SAT problem (a sequential counter for the number of blocks), solved by
 // cadical (Debian package cadical); usually far quicker than cbc at finding some design. With
 // frei > 0 up to that many blocks may lie outside the orbits (any k-subset; small v only).
