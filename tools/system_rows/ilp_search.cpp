@@ -10,6 +10,7 @@
 #include <array>
 #include <bit>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -288,8 +289,9 @@ bool freiAbdecken(const Aufgabe& a, const std::vector<Maske>& offen, int r, std:
 std::optional<IlpErgebnis> ilpSuchen(const Aufgabe& a, const Gruppe& g, int sekunden,
                                      const std::string& verzeichnis, long maxBahnen, int frei) {
     const auto t0 = std::chrono::steady_clock::now();
-    // The free blocks are found by a search through the k-supersets of an open t-subset.
-    if (frei > 0 && binom.c[a.v - a.t][a.k - a.t] > 5000)
+    // The free blocks are found by a search through the k-supersets of an open t-subset, one level
+    // per block but the last (which takes the union of what is left).
+    if (frei > 1 && std::pow(static_cast<double>(binom.c[a.v - a.t][a.k - a.t]), frei - 1) > 1e9)
         return std::nullopt;
     auto modell = modellBauen(a, g, maxBahnen);
     if (!modell)
