@@ -260,7 +260,6 @@ bool freiAbdecken(const Aufgabe& a, const std::vector<Maske>& offen, int r, std:
         if (rest == 0)
             break;
     }
-    std::vector<std::pair<long, Maske>> wahl;
     std::sort(kandidaten.begin(), kandidaten.end(),
               [](const Kandidat& x, const Kandidat& y) { return x.bleibt < y.bleibt; });
     std::vector<std::uint64_t> genommen;
@@ -271,9 +270,7 @@ bool freiAbdecken(const Aufgabe& a, const std::vector<Maske>& offen, int r, std:
                 continue;
             genommen.push_back(c.haelt);
         }
-        wahl.push_back({c.bleibt, c.B});
-    }
-    for (const auto& [n, B] : wahl) {
+        const Maske B = c.B;
         std::vector<Maske> weiter;
         for (Maske u : offen)
             if ((u & B) != u)
@@ -324,15 +321,13 @@ std::optional<IlpErgebnis> ilpSuchen(const Aufgabe& a, const Gruppe& g, int seku
         std::vector<Maske> bloecke;
         for (int o = 0; o < tBahnen; ++o) {
             bloecke.clear();
-            if (static_cast<long>(glieder[static_cast<std::size_t>(o)].size()) <= fassen &&
-                freiAbdecken(a, glieder[static_cast<std::size_t>(o)], frei, bloecke))
+            if (freiAbdecken(a, glieder[static_cast<std::size_t>(o)], frei, bloecke))
                 offenBar.push_back(o);
         }
         for (std::size_t i = 0; i < offenBar.size(); ++i)
             for (std::size_t j = i + 1; j < offenBar.size(); ++j) {
-                const std::vector<Maske> beide = gliederVon({offenBar[i], offenBar[j]});
                 bloecke.clear();
-                if (static_cast<long>(beide.size()) <= fassen && freiAbdecken(a, beide, frei, bloecke))
+                if (freiAbdecken(a, gliederVon({offenBar[i], offenBar[j]}), frei, bloecke))
                     paarBar.insert({offenBar[i], offenBar[j]});
             }
     }
