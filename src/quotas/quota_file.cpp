@@ -41,6 +41,12 @@ const StandardquotenZeile& StandardquotenFuer(TDate datum) {
     return Standardquoten.back();
 }
 
+bool IstStandardbetrag(TDate datum, int klasse, Geld betrag) {
+    if (klasse < 1 || klasse > 9)
+        return false;
+    return StandardquotenFuer(datum).q[static_cast<std::size_t>(klasse)] == betrag;
+}
+
 Result<QuotenDatei> QuotenDateiLesen(const QString& pfad) {
     Result<DateiInhalt> inhalt = DateiLesen(pfad);
     if (!inhalt)

@@ -28,6 +28,11 @@ extern const std::array<StandardquotenZeile, 3> Standardquoten;
 // The period row that applies to a draw date.
 const StandardquotenZeile& StandardquotenFuer(TDate datum);
 
+// An amount equal to the standard amount of its date's period is no real quota: the editor and
+// the update fill records without known quotas with exactly those amounts, so such an amount
+// counts as unknown (an estimate). Classes outside 1..9 are never standard.
+bool IstStandardbetrag(TDate datum, int klasse, Geld betrag);
+
 // Reads all 80-byte records in file order; a trailing partial record is ignored and
 // nothing is validated. A missing file yields no records (vorhanden = false).
 struct QuotenDatei {

@@ -91,6 +91,28 @@ private Q_SLOTS:
             QCOMPARE(z.q[k], q[k - 1]);
     }
 
+    void standardbetrag_data() {
+        QTest::addColumn<double>("datum");
+        QTest::addColumn<int>("klasse");
+        QTest::addColumn<qint64>("betrag");
+        QTest::addColumn<bool>("standard");
+        QTest::newRow("2 + SZ 2026, 6,00") << 46200.0 << 9 << qint64(60000) << true;
+        QTest::newRow("2 + SZ 2026, 5,00") << 46200.0 << 9 << qint64(50000) << false;
+        QTest::newRow("2 + SZ 2019, 5,00") << 43500.0 << 9 << qint64(50000) << true;
+        QTest::newRow("3 Ri. real") << 46200.0 << 8 << qint64(111500) << false;
+        QTest::newRow("jackpot unbesetzt") << 46200.0 << 1 << qint64(0) << false;
+        QTest::newRow("jackpot standard") << 46200.0 << 1 << qint64(125854344000) << true;
+        QTest::newRow("klasse 0") << 46200.0 << 0 << qint64(0) << false;
+        QTest::newRow("klasse 10") << 46200.0 << 10 << qint64(0) << false;
+    }
+    void standardbetrag() {
+        QFETCH(double, datum);
+        QFETCH(int, klasse);
+        QFETCH(qint64, betrag);
+        QFETCH(bool, standard);
+        QCOMPARE(IstStandardbetrag(datum, klasse, betrag), standard);
+    }
+
     void klassenTexte() {
         QCOMPARE(QuotenKlassenTexte,
                  (QStringList{"", "6 Richtige + SZ", "   6 Richtige", "  5 Ri. + SZ", "5 Richtige",
