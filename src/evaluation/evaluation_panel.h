@@ -44,6 +44,7 @@ Q_SIGNALS:
     void auswertungFertig();
 
 private:
+    void ziehungslistenFuellen();
     void ergebnisZeigen(AuswertungsErgebnis e);
     void ergebnisLeeren();
 

@@ -2,6 +2,7 @@
 
 #include "core/program_state.h"
 #include "ticket_tabs.h"
+#include "backup_window.h"
 #include "draw_panel.h"
 #include "quotas/quota_file.h"
 #include "window_router.h"
@@ -156,6 +157,8 @@ void TFAuswertung::menuUndWerkzeugleisteAnlegen() {
     datei->addSeparator();
     datei->addAction(systemWahl);
     datei->addSeparator();
+    datei->addActions(ziehungsAktionenAnlegen());
+    datei->addSeparator();
     datei->addAction(beenden);
 
     QMenu* extras = menuBar()->addMenu(QStringLiteral("&Extras"));
@@ -202,6 +205,21 @@ void TFAuswertung::menuUndWerkzeugleisteAnlegen() {
     connect(suchen, &QAction::triggered, this, [this] { m_dienste.hilfe->suche(this); });
     connect(oeffnen, &QAction::triggered, this, [this] { Pright->BOpenClick(); });
     routenAktualisieren();
+}
+
+QList<QAction*> TFAuswertung::ziehungsAktionenAnlegen() {
+    QAction* loeschen = neueAktion(QStringLiteral("MZiehungLoeschen"), QStringLiteral("Ziehung löschen…"), {});
+    connect(loeschen, &QAction::triggered, this, [this] { m_ziehungen->ZiehungLoeschenClick(); });
+    QAction* sicherung =
+        neueAktion(QStringLiteral("MSicherung"), QStringLiteral("Sicherung wiederherstellen…"), {});
+    connect(sicherung, &QAction::triggered, this, &TFAuswertung::SicherungClick);
+    return {loeschen, sicherung};
+}
+
+void TFAuswertung::SicherungClick() {
+    auto* fenster = new TFSicherungen(m_dienste, this);
+    fenster->setAttribute(Qt::WA_DeleteOnClose);
+    fenster->open();
 }
 
 void TFAuswertung::routenAktualisieren() {

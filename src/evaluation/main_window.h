@@ -40,6 +40,8 @@ public:
 
 public Q_SLOTS:
     void BCloseClick();
+    // "Sicherung wiederherstellen…": the list of backups of the draws and quotas.
+    void SicherungClick();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -50,6 +52,7 @@ private:
     void FormShow();
     bool FormCloseQuery();
     void menuUndWerkzeugleisteAnlegen();
+    QList<QAction*> ziehungsAktionenAnlegen();
     QAction* neueAktion(const QString& name, const QString& text, const QString& ziel);
 
     Dienste& m_dienste;

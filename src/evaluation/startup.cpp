@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "core/backups.h"
 #include "core/program_state.h"
 #include "entry/entry_window.h"
 #include "entry/system_entry_window.h"
@@ -27,7 +28,11 @@
 
 namespace kb {
 
-Programmstart::Programmstart(Dienste& dienste) : m_dienste(dienste) {}
+Programmstart::Programmstart(Dienste& dienste) : m_dienste(dienste) {
+    // Backups are named by the program's clock, which tests replace.
+    if (Clock* uhr = m_dienste.uhr)
+        SicherungsUhrSetzen([uhr] { return uhr->jetzt(); });
+}
 
 Programmstart::~Programmstart() {
     // Every window still open goes with the program, whoever created it.
@@ -38,6 +43,7 @@ Programmstart::~Programmstart() {
     for (const QPointer<QWidget>& w : fenster)
         delete w.data();
     delete m_start.data();
+    SicherungsUhrSetzen({});
 }
 
 void Programmstart::ausfuehren() {

@@ -1,5 +1,6 @@
 #include "quota_file.h"
 
+#include "core/backups.h"
 #include "core/record_file.h"
 
 namespace kb {
@@ -64,7 +65,7 @@ Status QuotenListeLaden(const QString& pfad, QVector<TQuoten>& liste) {
 }
 
 Status QuotenDateiSchreiben(const QString& pfad, const QVector<TQuoten>& quoten) {
-    return DateiSchreibenAtomar(pfad, RecordsZuBytes<TQuoten>(quoten));
+    return DateiMitSicherungSchreiben(pfad, RecordsZuBytes<TQuoten>(quoten));
 }
 
 } // namespace kb

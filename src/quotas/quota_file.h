@@ -45,7 +45,7 @@ Result<QuotenDatei> QuotenDateiLesen(const QString& pfad);
 // or cannot be read.
 Status QuotenListeLaden(const QString& pfad, QVector<TQuoten>& liste);
 
-// Writes the records in order through a temporary file.
+// Writes the records in order through a temporary file; a changed file is backed up first.
 Status QuotenDateiSchreiben(const QString& pfad, const QVector<TQuoten>& quoten);
 
 } // namespace kb
