@@ -19,6 +19,7 @@ KB_HARNESS(text_import)
 KB_HARNESS(quota_text)
 KB_HARNESS(spreadsheet)
 KB_HARNESS(workbook_xml)
+KB_HARNESS(my_tickets)
 #ifdef KB_FUZZ_VERINFOS
 KB_HARNESS(verinfos)
 #endif
@@ -45,6 +46,7 @@ const Ziel Ziele[] = {
     {"quota_text", kbFuzz_quota_text},
     {"spreadsheet", kbFuzz_spreadsheet},
     {"workbook_xml", kbFuzz_workbook_xml},
+    {"my_tickets", kbFuzz_my_tickets},
 #ifdef KB_FUZZ_VERINFOS
     {"verinfos", kbFuzz_verinfos},
 #endif
