@@ -20,6 +20,7 @@ KB_HARNESS(quota_text)
 KB_HARNESS(spreadsheet)
 KB_HARNESS(workbook_xml)
 KB_HARNESS(draw_import)
+KB_HARNESS(my_tickets)
 #ifdef KB_FUZZ_VERINFOS
 KB_HARNESS(verinfos)
 #endif
@@ -47,6 +48,7 @@ const Ziel Ziele[] = {
     {"spreadsheet", kbFuzz_spreadsheet},
     {"workbook_xml", kbFuzz_workbook_xml},
     {"draw_import", kbFuzz_draw_import},
+    {"my_tickets", kbFuzz_my_tickets},
 #ifdef KB_FUZZ_VERINFOS
     {"verinfos", kbFuzz_verinfos},
 #endif

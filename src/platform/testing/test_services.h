@@ -126,13 +126,14 @@ public:
 };
 
 // Prints every job into a PDF file of its own (auftrag-1.pdf, ...) with the given unprintable
-// margins, and records the calls: "auswaehlen", "beginnen:<title>", "text:<x>,<y>:<text>", "beenden".
+// margins, and records the calls: "auswaehlen", "beginnen:<title>", "text:<x>,<y>:<text>", "neueSeite", "beenden".
 class TestPrinter final : public QPrinterDrucker {
 public:
     TestPrinter();
     bool auswaehlen(QWidget* eltern) override;
     Status beginnen(const QString& titel) override;
     void text(QPoint punkt, const QString& text) override;
+    Status neueSeite() override;
     Status beenden() override;
 
     QString ordner() const { return m_ordner.path(); }
