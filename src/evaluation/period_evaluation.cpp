@@ -58,13 +58,12 @@ Result<QVector<TGewAusw>> ZiehungenWaehlen(const QVector<TGewZahlen>& gew, const
 }
 
 std::uint64_t ReihenMaske(const std::array<std::uint8_t, 6>& zahlen) {
+    // 0 and values above 49 are never drawn: they count nothing, the row's other cells still do.
     std::uint64_t m = 0;
-    for (std::uint8_t z : zahlen) {
-        if (z < 1 || z > MaxZahl)
-            return 0;
-        m |= std::uint64_t{1} << z;
-    }
-    return std::popcount(m) == 6 ? m : 0;
+    for (std::uint8_t z : zahlen)
+        if (z >= 1 && z <= MaxZahl)
+            m |= std::uint64_t{1} << z;
+    return m;
 }
 
 QString GewinnText(Geld betrag, bool geschaetzt, const QLocale& locale, bool waehrung) {

@@ -31,8 +31,8 @@ TGewAusw ZiehungVorbereiten(const TGewZahlen& ziehung, const QLocale& locale);
 Result<QVector<TGewAusw>> ZiehungenWaehlen(const QVector<TGewZahlen>& gewZahlen, const ZiehungsWahl& wahl,
                                            const QLocale& locale);
 
-// Rows of a ticket as bit masks of their numbers (bit n = number n); 0 for a row that is
-// not six different numbers 1..49: it takes no part.
+// Rows of a ticket as bit masks of their numbers (bit n = number n). A row that is not six
+// different numbers 1..49 still takes part with the cells it has in 1..49, each number once.
 struct AuswertungsFeld {
     QString name; // system name of a system ticket's field
     QVector<std::uint64_t> reihen;

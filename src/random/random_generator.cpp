@@ -66,11 +66,18 @@ QString KeineAnzahlText() {
 Status ReihenAnzahlPruefen(const ZufallsAuswahl& auswahl, std::int64_t anzahl) {
     if (anzahl <= 0)
         return Fehler{KeineAnzahlText()};
-    if (anzahl > MoeglicheReihen(auswahl))
-        return Fehler{
-            QStringLiteral("Ihre \"Manipulationen\" lassen dem Zufall keine Chance, %1 Tippreihen zu "
-                           "bilden.\r\rich muss abbrechen.")
-                .arg(anzahl)};
+    if (const std::int64_t moeglich = MoeglicheReihen(auswahl); anzahl > moeglich) {
+        // The largest count that would work, so the user need not guess.
+        const QString hoechstens =
+            moeglich <= 0   ? QStringLiteral("Mit den gewählten Zahlen ist keine Tippreihe möglich.")
+            : moeglich == 1 ? QStringLiteral("Mit den gewählten Zahlen ist höchstens 1 Tippreihe möglich.")
+                            : QStringLiteral("Mit den gewählten Zahlen sind höchstens %1 Tippreihen möglich.")
+                                  .arg(moeglich);
+        return Fehler{QStringLiteral("Ihre \"Manipulationen\" lassen dem Zufall keine Chance, %1 Tippreihen zu "
+                                     "bilden. ")
+                          .arg(anzahl) +
+                      hoechstens + QStringLiteral("\r\rich muss abbrechen.")};
+    }
     return {};
 }
 

@@ -290,6 +290,11 @@ bool TFZufall::eventFilter(QObject* objekt, QEvent* e) {
     // Both fields take digits and backspace; any other character key is dropped with a beep.
     if ((objekt == EAnz || objekt == ESZ) && e->type() == QEvent::KeyPress) {
         const auto* taste = static_cast<QKeyEvent*>(e);
+        // Editing shortcuts keep working; the validator still refuses pasted non-digits.
+        if (taste->matches(QKeySequence::SelectAll) || taste->matches(QKeySequence::Copy) ||
+            taste->matches(QKeySequence::Paste) || taste->matches(QKeySequence::Cut) ||
+            taste->matches(QKeySequence::Undo) || taste->matches(QKeySequence::Redo))
+            return QWidget::eventFilter(objekt, e);
         const QString text = taste->text();
         const bool ziffer =
             text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9');

@@ -386,10 +386,11 @@ void TFBilanz::BExcelClick() {
 
 void TFBilanz::BDruckenClick() {
     Printer& d = *m_dienste.drucker;
-    if (!d.auswaehlen(this))
+    const QString titel = QStringLiteral("Kugelblick – Bilanz");
+    if (!d.auswaehlen(this, titel))
         return;
     const QVector<QStringList> seiten = BilanzBerichtSeiten(m_ergebnis, m_zeitraumDerRechnung, m_preiseDerRechnung);
-    Status s = d.beginnen(QStringLiteral("Kugelblick – Bilanz"));
+    Status s = d.beginnen(titel);
     const QPoint rand = d.rand();
     // 20 mm from the paper's edge, one line every 5 mm.
     const int links = std::max(0, 200 - rand.x());
@@ -400,7 +401,9 @@ void TFBilanz::BDruckenClick() {
         for (qsizetype z = 0; s.ok() && z < seiten[p].size(); ++z)
             d.text({links, oben + static_cast<int>(z) * 50}, seiten[p][z]);
     }
-    const Status ende = d.beenden();
+    Status ende = d.beenden();
+    if (ende.ok())
+        ende = d.abschliessen();
     if (!s.ok() || !ende.ok())
         m_dienste.dialoge->fehler(this, !s.ok() ? s.fehler() : ende.fehler());
 }

@@ -51,7 +51,11 @@ QVariant TippreihenModell::data(const QModelIndex& index, int rolle) const {
                                           : Qt::Alignment(Qt::AlignCenter));
     case Qt::FontRole:
         return nummer ? QVariant() : QVariant(m_fett);
+    case Qt::ToolTipRole:
+        return m_marken.contains(index.row() + 1) ? QVariant(m_markenHinweis) : QVariant();
     case Qt::BackgroundRole:
+        if (nummer && m_marken.contains(index.row() + 1))
+            return QColor(255, 190, 150);
         if (nummer)
             return QApplication::palette().color(QPalette::Button);
         if (!m_hervorgehoben.leer()) {
@@ -73,6 +77,13 @@ QVariant TippreihenModell::data(const QModelIndex& index, int rolle) const {
     default:
         return {};
     }
+}
+
+void TippreihenModell::setzeZeilenMarken(const QVector<int>& zeilen, const QString& hinweis) {
+    m_marken = QSet<int>(zeilen.begin(), zeilen.end());
+    m_markenHinweis = hinweis;
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 QVariant TippreihenModell::headerData(int abschnitt, Qt::Orientation richtung, int rolle) const {

@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QFont>
+#include <QSet>
 #include <QTableView>
 
 #include <functional>
@@ -39,6 +40,10 @@ public:
     void setzeZahlenFarbe(std::function<QColor(int zahl)> farbe) { m_zahlenFarbe = std::move(farbe); }
     void farbenErneuern();
 
+    // Table rows (1-based) whose number cell is painted as a warning, with hinweis as tool tip.
+    void setzeZeilenMarken(const QVector<int>& zeilen, const QString& hinweis);
+    bool zeileMarkiert(int zeile) const { return m_marken.contains(zeile); }
+
     void setEditierbar(bool ja) { m_editierbar = ja; }
     // Numbers in bold (the default) or in normal type.
     void setzeFett(bool ja) { m_fett.setBold(ja); }
@@ -58,6 +63,8 @@ private:
     QFont m_fett;
     ZahlenMenge m_hervorgehoben;
     QColor m_hervorFarbe;
+    QSet<int> m_marken;
+    QString m_markenHinweis;
 };
 
 // The grid every window uses for tip rows: fixed row heights and column widths, so a table

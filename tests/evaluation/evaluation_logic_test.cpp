@@ -8,7 +8,11 @@
 
 #include <QMap>
 
+#include <bit>
+
 using namespace kb;
+
+Q_DECLARE_METATYPE(kb::Tippreihe)
 
 namespace {
 const QLocale deutsch(QLocale::German, QLocale::Germany);
@@ -289,11 +293,54 @@ private Q_SLOTS:
         QVERIFY(felder[1].reihen.isEmpty());
     }
 
-    void ungueltigeReihenSpielenNichtMit() {
-        QCOMPARE(ReihenMaske({1, 2, 3, 4, 5, 50}), std::uint64_t(0));
-        QCOMPARE(ReihenMaske({1, 1, 3, 4, 5, 6}), std::uint64_t(0));
-        QCOMPARE(ReihenMaske({0, 2, 3, 4, 5, 6}), std::uint64_t(0));
-        QVERIFY(ReihenMaske({49, 2, 3, 4, 5, 1}) != 0);
+    // A malformed row counts with its cells in 1..49, each number once; nothing is skipped.
+    void ungueltigeReihenZaehlenIhreZahlen_data() {
+        QTest::addColumn<Tippreihe>("reihe");
+        QTest::addColumn<int>("treffer");
+        QTest::addColumn<bool>("gueltig");
+        QTest::newRow("50 zählt nichts") << Tippreihe{1, 2, 3, 4, 5, 50} << 5 << false;
+        QTest::newRow("doppelte 1 einmal") << Tippreihe{1, 1, 2, 3, 4, 5} << 5 << false;
+        QTest::newRow("nur Nullen") << Tippreihe{0, 0, 0, 0, 0, 0} << 0 << false;
+        QTest::newRow("255 und 0") << Tippreihe{255, 0, 6, 5, 7, 8} << 2 << false;
+        QTest::newRow("absteigend gültig") << Tippreihe{6, 5, 4, 3, 2, 1} << 6 << true;
+        QTest::newRow("49 gültig") << Tippreihe{49, 2, 3, 4, 5, 1} << 5 << true;
+    }
+    void ungueltigeReihenZaehlenIhreZahlen() {
+        QFETCH(Tippreihe, reihe);
+        QFETCH(int, treffer);
+        QFETCH(bool, gueltig);
+        const std::uint64_t gezogen = ZahlenMenge::aus({1, 2, 3, 4, 5, 6}).maske64();
+        QCOMPARE(std::popcount(ReihenMaske(reihe) & gezogen), treffer);
+        QCOMPARE(ReiheGueltig(reihe), gueltig);
+    }
+
+    void ungueltigeReihenWerdenAusgewertetUndGenannt() {
+        NormalScheinDatei d;
+        d.SZ = 7;
+        for (const Tippreihe& r : {Tippreihe{1, 2, 3, 4, 5, 50}, Tippreihe{1, 1, 2, 3, 4, 5}, Tippreihe{},
+                                   Tippreihe{6, 5, 4, 3, 2, 1}}) {
+            TNormalSchein n;
+            n.WZ = r;
+            d.reihen.append(n);
+        }
+        QCOMPARE(UngueltigeReihen(d), (QVector<int>{1, 2, 3}));
+        QCOMPARE(UngueltigeReihenText(QStringLiteral("a.nkb"), {1, 2, 3}),
+                 QStringLiteral("In der Datei \"a.nkb\" sind die Reihen 1, 2 und 3 keine sechs verschiedenen "
+                                "Zahlen von 1 bis 49. Ausgewertet werden sie mit ihren Zahlen von 1 bis 49, "
+                                "jede Zahl einmal."));
+        QVERIFY(UngueltigeReihenText(QStringLiteral("a.nkb"), {4}).contains(
+            QStringLiteral("ist die Reihe 4 keine sechs")));
+        QVERIFY(UngueltigeReihenText(QStringLiteral("a.nkb"), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})
+                    .contains(QStringLiteral("Reihen 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 und 2 weitere keine")));
+        QVERIFY(UngueltigeReihenText(QStringLiteral("a.nkb"), {}).isEmpty());
+
+        const AuswertungsErgebnis e =
+            Auswerten(NormalscheinAlsAuswertung(d), {ZiehungVorbereiten(ziehung({2024, 4, 6}, {1, 2, 3, 4, 5, 6}, 7), deutsch)},
+                      QuotenSuche(QVector<TQuoten>{}));
+        QStringList gewinne;
+        for (const Ergebniszeile& z : e.zeilen)
+            gewinne.append(QStringLiteral("%1:%2").arg(z.reihe).arg(z.klasse));
+        QCOMPARE(gewinne, (QStringList{"1:3", "2:3", "4:1"}));
     }
 };
 KB_TEST(AuswertungLogikTest)

@@ -134,8 +134,9 @@ TestPrinter::TestPrinter() {
     drucker().setOutputFormat(QPrinter::PdfFormat);
 }
 
-bool TestPrinter::auswaehlen(QWidget*) {
+bool TestPrinter::auswaehlen(QWidget*, const QString&) {
     aufrufe.append(QStringLiteral("auswaehlen"));
+    setzeDatei(ausgewaehlt ? zielDatei : QString());
     drucker().setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, randMm, QPageLayout::Millimeter));
     return ausgewaehlt;
@@ -149,7 +150,9 @@ Status TestPrinter::beginnen(const QString& titel) {
     aufrufe.append(QStringLiteral("beginnen:") + titel);
     drucker().setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, randMm, QPageLayout::Millimeter));
-    drucker().setOutputFileName(pdf(++auftraege));
+    ++auftraege;
+    if (datei().isEmpty())
+        drucker().setOutputFileName(pdf(auftraege));
     return QPrinterDrucker::beginnen(titel);
 }
 
