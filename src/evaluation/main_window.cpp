@@ -3,6 +3,7 @@
 #include "core/program_state.h"
 #include "ticket_tabs.h"
 #include "draw_panel.h"
+#include "popularity/popularity_cache.h"
 #include "quotas/quota_file.h"
 #include "window_router.h"
 #include "widgets/icons.h"
@@ -17,6 +18,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace kb {
 
@@ -70,6 +72,9 @@ void TFAuswertung::FormCreate() {
     m_ziehungen->GZEinlesen();
     if (const Status s = QuotenListeLaden(zustand().DatenPfad + QuoDateiName, zustand().QuotenListe); !s)
         m_dienste.dialoge->fehler(this, s.fehler());
+    // The popularity model is learned while the start window shows, so its first use is instant.
+    (void)QtConcurrent::run(
+        [gew = zustand().GewZahlen, quoten = zustand().QuotenListe] { (void)BeliebtheitFuer(gew, quoten); });
 }
 
 QSize TFAuswertung::clientGroesse() const { return {width(), height() - menuBar()->sizeHint().height()}; }
