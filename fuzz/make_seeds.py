@@ -44,6 +44,14 @@ def quo(rows):
 put("quo", "erste-quoten", quo(quotas[:8]))
 put("quo", "letzte-quoten", quo(quotas[-16:]))
 
+# Popularity model: a 4-byte length, the draws, then the quotas of the same days.
+def beliebtheit(d, q):
+    g = gz(d)
+    return struct.pack("<I", len(g)) + g + quo(q)
+tage = {r["date"] for r in quotas[-320:]}
+put("beliebtheit", "echte-quoten", beliebtheit([r for r in draws if r["date"] in tage], quotas[-320:]))
+put("beliebtheit", "zu-wenige", beliebtheit([r for r in draws if r["date"] in tage][:20], quotas[-20:]))
+
 # Normal tickets: 7-byte records (Superzahl, six numbers); system tickets: 51 bytes.
 put("nkb", "demo", b"".join(struct.pack("<b6B", 7, *r) for r in
                             [(3, 11, 19, 26, 38, 45), (1, 8, 17, 22, 34, 49), (5, 12, 23, 31, 40, 47)]))

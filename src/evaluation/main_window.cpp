@@ -4,6 +4,7 @@
 #include "ticket_tabs.h"
 #include "backup_window.h"
 #include "draw_panel.h"
+#include "popularity/popularity_cache.h"
 #include "quotas/quota_file.h"
 #include "tickets/auto_check_panel.h"
 #include "tickets/my_tickets_window.h"
@@ -20,6 +21,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace kb {
 
@@ -80,6 +82,9 @@ void TFAuswertung::FormCreate() {
     m_ziehungen->GZEinlesen();
     if (const Status s = QuotenListeLaden(zustand().DatenPfad + QuoDateiName, zustand().QuotenListe); !s)
         m_dienste.dialoge->fehler(this, s.fehler());
+    // The popularity model is learned while the start window shows, so its first use is instant.
+    (void)QtConcurrent::run(
+        [gew = zustand().GewZahlen, quoten = zustand().QuotenListe] { (void)BeliebtheitFuer(gew, quoten); });
 }
 
 QSize TFAuswertung::clientGroesse() const { return {width(), height() - menuBar()->sizeHint().height()}; }

@@ -46,6 +46,7 @@ TippreihenGitter* reihenTabelle(const QVector<Tippreihe>& reihen, const QString&
         for (qsizetype i = 0; i < reihen.size(); ++i)
             d.setzeReihe(static_cast<int>(i) + 1, reihen[i]);
     });
+    t->modell()->setzeFaktorSpalte(true);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     return t;
 }

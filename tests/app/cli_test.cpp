@@ -131,7 +131,7 @@ private Q_SLOTS:
         QTest::newRow("help") << QStringList{QStringLiteral("--help")} << QStringLiteral("n-ueber-k");
         for (const char* befehl :
              {"ziehungen", "auswerten", "statistik", "suche", "systeme", "system", "systemtest", "abdeckung",
-              "zufall", "import-text", "quoten-import", "n-ueber-k", "bilanz"})
+              "zufall", "import-text", "quoten-import", "n-ueber-k", "bilanz", "beliebtheit"})
             QTest::newRow(befehl)
                 << QStringList{QString::fromLatin1(befehl), QStringLiteral("--hilfe")}
                 << QStringLiteral("Aufruf: kugelblick-cli %1").arg(QString::fromLatin1(befehl));
@@ -467,6 +467,64 @@ private Q_SLOTS:
         for (const TNormalSchein& r : schein->reihen)
             QVERIFY(ZahlenMenge::aus(r.WZ.begin(), r.WZ.end()).enthaelt(7) &&
                     ZahlenMenge::aus(r.WZ.begin(), r.WZ.end()).enthaelt(13));
+    }
+
+    // The shipped data set has real quotas since 2013: enough to learn; the fixture has one.
+    void beliebtheit() {
+        const QString daten = QStringLiteral(KB_DATENSATZ_DIR);
+        QVERIFY(NormalscheinSchreiben(pfad(QStringLiteral("beliebt.nkb")), 7,
+                                      {{1, 2, 3, 4, 5, 6}, {7, 7, 0, 50, 9, 1}, {20, 29, 37, 40, 44, 48}})
+                    .ok());
+        Lauf l = starten({QStringLiteral("beliebtheit"), pfad(QStringLiteral("beliebt.nkb")),
+                          pfad(QStringLiteral("system.skb")), QStringLiteral("--csv"), QStringLiteral("--daten"),
+                          daten});
+        QCOMPARE(l.status, 0);
+        QStringList z = zeilen(l.aus);
+        QCOMPARE(z.value(0), QStringLiteral("datei,reihe,z1,z2,z3,z4,z5,z6,faktor,faktor4,faktor5"));
+        QCOMPARE(z.size(), 1 + 3 + 7 + 28); // "007" on 7 numbers, "008" on 8
+        // A row that cannot be drawn gets no factor, and a note says so.
+        QCOMPARE(z[2], QStringLiteral("beliebt.nkb,2,7,7,0,50,9,1,,,"));
+        QVERIFY2(l.fehler.contains(QStringLiteral("Reihe 2 in beliebt.nkb ist keine gültige Tippreihe")),
+                 qPrintable(l.fehler));
+        // The well-known 1-2-3-4-5-6 is played far more often than a scattered row.
+        const double erste = z[1].section(QLatin1Char(','), 8, 8).toDouble();
+        const double dritte = z[3].section(QLatin1Char(','), 8, 8).toDouble();
+        QVERIFY2(erste < 1.0 && dritte > erste, qPrintable(z[1] + QLatin1Char('|') + z[3]));
+        for (int i = 4; i < z.size(); ++i)
+            for (int k = 8; k <= 10; ++k)
+                QVERIFY(z[i].section(QLatin1Char(','), k, k).toDouble() > 0);
+
+        l = starten({QStringLiteral("beliebtheit"), QStringLiteral("--zahlen"), QStringLiteral("--csv"),
+                     QStringLiteral("--daten"), daten});
+        QCOMPARE(l.status, 0);
+        z = zeilen(l.aus);
+        QCOMPARE(z.size(), 50);
+        QCOMPARE(z[0], QStringLiteral("zahl,effekt"));
+        QVERIFY(z[7].startsWith(QStringLiteral("7,-"))); // a favourite of the crowd pays less
+
+        // Random tips that avoid popular rows: the CLI and the generator agree.
+        l = starten({QStringLiteral("zufall"), QStringLiteral("--anzahl"), QStringLiteral("30"),
+                     QStringLiteral("--meiden"), QStringLiteral("zehntel"), QStringLiteral("--seed"),
+                     QStringLiteral("3"), QStringLiteral("--csv"), QStringLiteral("--daten"), daten});
+        QCOMPARE(l.status, 0);
+        QCOMPARE(zeilen(l.aus).size(), 31);
+
+        // Too few real quotas: the message, no factors.
+        for (const QStringList& a :
+             {QStringList{QStringLiteral("beliebtheit"), pfad(QStringLiteral("normal.nkb"))},
+              QStringList{QStringLiteral("zufall"), QStringLiteral("--anzahl"), QStringLiteral("3"),
+                          QStringLiteral("--meiden"), QStringLiteral("median")}}) {
+            l = starten(a);
+            QCOMPARE(l.status, 1);
+            QVERIFY(l.aus.isEmpty());
+            QCOMPARE(l.fehler.trimmed(), QStringLiteral("Für eine Schätzung der Beliebtheit fehlen echte Quoten "
+                                                        "(mindestens 200 Ziehungen)."));
+        }
+        l = starten({QStringLiteral("zufall"), QStringLiteral("--anzahl"), QStringLiteral("3"),
+                     QStringLiteral("--meiden"), QStringLiteral("halb")});
+        QCOMPARE(l.status, 2);
+        l = starten({QStringLiteral("beliebtheit")});
+        QCOMPARE(l.status, 2);
     }
 
     void importText() {

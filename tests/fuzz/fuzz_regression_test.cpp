@@ -17,6 +17,7 @@ KB_HARNESS(ini)
 KB_HARNESS(csv)
 KB_HARNESS(text_import)
 KB_HARNESS(quota_text)
+KB_HARNESS(beliebtheit)
 KB_HARNESS(spreadsheet)
 KB_HARNESS(workbook_xml)
 KB_HARNESS(draw_import)
@@ -45,6 +46,7 @@ const Ziel Ziele[] = {
     {"csv", kbFuzz_csv},
     {"text_import", kbFuzz_text_import},
     {"quota_text", kbFuzz_quota_text},
+    {"beliebtheit", kbFuzz_beliebtheit},
     {"spreadsheet", kbFuzz_spreadsheet},
     {"workbook_xml", kbFuzz_workbook_xml},
     {"draw_import", kbFuzz_draw_import},

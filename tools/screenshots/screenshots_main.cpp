@@ -6,6 +6,7 @@
 #include "platform/paths.h"
 #include "platform/qt_help.h"
 #include "platform/testing/test_services.h"
+#include "popularity/popularity_page.h"
 #include "systems/selection_window.h"
 #include "systems/system_test_page.h"
 
@@ -286,6 +287,16 @@ int main(int argc, char* argv[]) {
         mittwoch->findChild<QPushButton*>(QStringLiteral("BSuche"))->click();
         mittwoch->findChild<QTabWidget*>(QStringLiteral("PCStat"))->setCurrentIndex(3);
         speichern(statistik, QStringLiteral("FStatistik-4er"));
+        // The crowd's favourite numbers, once the model has been learned.
+        if (auto* seite = statistik->findChild<kb::BeliebtheitsSeite*>()) {
+            if (!seite->bereit()) {
+                QEventLoop warten;
+                QObject::connect(seite, &kb::BeliebtheitsSeite::gefuellt, &warten, &QEventLoop::quit);
+                warten.exec();
+            }
+            statistik->findChild<QTabWidget*>(QStringLiteral("PCSeiten"))->setCurrentWidget(seite);
+            speichern(statistik, QStringLiteral("FStatistik-Beliebtheit"));
+        }
     }
     // Every ticket tab of the main window after evaluating the last twenty draws.
     if (kb::TFAuswertung* haupt = start.hauptfenster()) {

@@ -37,6 +37,7 @@ QVector<Befehl> alleBefehle() {
     ReihenBefehle(b);
     WerkzeugBefehle(b);
     BilanzBefehle(b);
+    BeliebtheitsBefehle(b);
     return b;
 }
 

@@ -36,5 +36,6 @@ void SystemBefehle(QVector<Befehl>& b);
 void ReihenBefehle(QVector<Befehl>& b);
 void WerkzeugBefehle(QVector<Befehl>& b);
 void BilanzBefehle(QVector<Befehl>& b);
+void BeliebtheitsBefehle(QVector<Befehl>& b);
 
 } // namespace kb::cli
