@@ -44,7 +44,8 @@ TFStatistik::TFStatistik(Dienste& dienste, Fensterverwaltung& router, QWidget* e
     PCSeiten->setDocumentMode(true);
     auto* ziehungen = new QWidget(PCSeiten);
     auto* zeile = new QHBoxLayout(ziehungen);
-    zeile->setContentsMargins(4, 4, 4, 4);
+    // The tab pane's own frame takes 2 pixels a side: the frames keep their width.
+    zeile->setContentsMargins(2, 4, 2, 4);
     zeile->setSpacing(1);
     for (int k = 0; k < 3; ++k) {
         auto* r = new TFfrStatistik(k, m_dienste, ziehungen);

@@ -19,6 +19,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -273,7 +274,10 @@ QWidget* TFSystemwahl::bildenSeiteAnlegen() {
         hinweis(QStringLiteral("Wählen Sie zunächst die wechselnden Tippzahlen, im Anschluss ggfs. die "
                                "Bankzahl(en) ."),
                 seite));
-    links->addWidget(hinweis(QStringLiteral("Oder bedienen Sie sich des Zufalls."), seite));
+    auto* zufallsZeile = new QHBoxLayout;
+    zufallsZeile->addWidget(hinweis(QStringLiteral("Oder bedienen Sie sich des Zufalls."), seite));
+    zufallsZeile->addStretch(1);
+    links->addLayout(zufallsZeile);
     auto* soll = new QHBoxLayout;
     soll->addWidget(new QLabel(QStringLiteral("Zu wählen:"), seite));
     soll->addWidget(new QLabel(QStringLiteral("Wahlzahlen:"), seite));
@@ -293,6 +297,10 @@ QWidget* TFSystemwahl::bildenSeiteAnlegen() {
     CMeiden = new QComboBox(seite);
     CMeiden->setObjectName(QStringLiteral("CMeiden"));
     CMeiden->addItems(MeidenTexte());
+    // Narrow in the row; the open list shows the whole captions.
+    CMeiden->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    CMeiden->setMinimumContentsLength(5);
+    CMeiden->view()->setMinimumWidth(CMeiden->view()->sizeHintForColumn(0) + 24);
     {
         const BeliebtheitPtr b = AktuelleBeliebtheit();
         CMeiden->setEnabled(b->ok());
@@ -301,7 +309,8 @@ QWidget* TFSystemwahl::bildenSeiteAnlegen() {
                                                      "Gewinnchance bleibt gleich.")
                                     : b->fehler());
     }
-    ist->addWidget(CMeiden);
+    zufallsZeile->addWidget(new QLabel(QStringLiteral("Beliebte meiden:"), seite));
+    zufallsZeile->addWidget(CMeiden);
     ist->addWidget(loeschen);
     ist->addStretch(1);
     ist->addWidget(new QLabel(QStringLiteral("WZ"), seite));
