@@ -248,6 +248,8 @@ QWidget* TFSystemwahl::filterAnlegen() {
     connect(cb4, &QCheckBox::clicked, this, &TFSystemwahl::cb4Click);
     connect(cb5, &QCheckBox::clicked, this, &TFSystemwahl::cb5Click);
     connect(cbNur, &QCheckBox::clicked, this, &TFSystemwahl::cbNurClick);
+    // "maximal"/"genau" decides whether the row count is fixed: the row criterion follows at once.
+    connect(Radio5[GenauItem], &QRadioButton::toggled, this, &TFSystemwahl::festeReihenzahlPruefen);
     connect(BInfo3, &QToolButton::clicked, this, &TFSystemwahl::BInfo3Click);
     connect(BInfo4, &QToolButton::clicked, this, &TFSystemwahl::BInfo4Click);
     connect(ex, &QPushButton::clicked, this, &TFSystemwahl::BFilternExClick);
@@ -490,6 +492,8 @@ void TFSystemwahl::BFilternClick() {
     l1->clear();
     l1->hide();
     m_listenSysteme.clear();
+    // The filter and the row criterion on screen come from the same values.
+    festeReihenzahlPruefen();
     const FilterErgebnis e = SystemeFiltern(filterWerte());
     if (e.garantieGesenkt) {
         Slider3->setValue(e.GA);
