@@ -68,6 +68,8 @@ GeladenerSchein scheinLaden(const QString& pfad) {
         }
         if (s->reihen.isEmpty())
             g.hinweis = KeineTippreihenText(name);
+        else
+            g.hinweis = UngueltigeReihenText(name, UngueltigeReihen(*s));
         g.schein = NormalscheinAlsAuswertung(*s);
         break;
     }
