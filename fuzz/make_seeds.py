@@ -147,3 +147,9 @@ def verinfo(texts):
     return b
 put("verinfos", "versionen", verinfo(["1.6.0.0", "1.7.0.0"]))
 put("verinfos", "angebrochen", verinfo(["1.7.0.0"]) + b"\x00" * 11)
+
+# The installer's checksum: bare, as sha256sum writes it, and a short one.
+summe = "9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08"
+put("pruefsumme", "nur_hex", summe + "\n")
+put("pruefsumme", "sha256sum", summe.upper() + "  kbupdate.exe\r\n")
+put("pruefsumme", "zu_kurz", summe[:63] + "\n")

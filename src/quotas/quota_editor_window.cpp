@@ -1,6 +1,8 @@
 #include "quota_editor_window.h"
 
+#include "core/date.h"
 #include "core/ini_file.h"
+#include "core/money.h"
 #include "core/program_state.h"
 #include "quota_file.h"
 #include "quota_settings.h"
@@ -191,6 +193,7 @@ void TFQuoten::FormCreate() {
             G1->selectRow(r);
             G1->scrollTo(m_tabelle->index(r, 0), QAbstractItemView::PositionAtCenter);
         }
+        festbetragVorbelegen();
     });
     hilfeAnbinden(this, m_dienste.hilfe, HilfeKontext, BHelp);
 
@@ -218,7 +221,7 @@ void TFQuoten::FormCreate() {
     }
     LFehlt->setVisible(!m_dateiDa);
 
-    feldSetzen(9, QStringLiteral("5,00"));
+    festbetragVorbelegen();
     int felder = 10;
     for (int k = 1; k <= 9; ++k)
         felder += m_breiten[k] + 10;
@@ -266,6 +269,19 @@ void TFQuoten::QEditsBauen(QWidget* panel) {
 void TFQuoten::feldSetzen(int klasse, const QString& text) {
     if (klasse >= 1 && klasse <= 9)
         m_felder[klasse]->setText(text);
+}
+
+void TFQuoten::festbetragVorbelegen() {
+    // Only a pre-fill the user has not typed over or used follows the chosen draw.
+    if (!m_felder[9] || m_felder[9]->text() != m_vorgabe9)
+        return;
+    const int r = Combo1->currentIndex();
+    const TDate datum =
+        r >= 0 && r < m_tabelle->rowCount() ? m_tabelle->datum(r) : ausQDate(m_dienste.uhr->heute());
+    const Geld betrag = StandardquotenFuer(datum).q[9];
+    // Before 08.09.2010 the class had no fixed amount: nothing to propose.
+    m_vorgabe9 = betrag > 0 ? GeldText(betrag, zustand().LandesFormat) : QString();
+    m_felder[9]->setText(m_vorgabe9);
 }
 
 void TFQuoten::fehltMeldung() {

@@ -296,11 +296,48 @@ void TFUpdate::BDownClick() {
         m_dienste.dialoge->information(this, TextKeinInternet);
         return;
     }
-    const QString ziel = zustand().DatenPfad + InstallerDateiName;
-    QFile::remove(ziel);
+    QFile::remove(zustand().DatenPfad + InstallerDateiName);
     // Whatever happens now, the old installer is gone.
     m_installationFrei = false;
-    programmDownloadStarten(ProgrammLauf::Installer, InstallerAdresse(basis), ziel, {});
+    m_pruefsumme.clear();
+    // The checksum comes first: an installer that cannot be checked is never fetched.
+    const QString ziel = zustand().DatenPfad + PruefsummenDateiName;
+    QFile::remove(ziel);
+    m_dienste.netz->cacheLeeren();
+    programmDownloadStarten(ProgrammLauf::Pruefsumme, PruefsummenAdresse(basis), ziel,
+                            [](const QByteArray& daten) -> Status {
+                                if (const Result<QByteArray> p = PruefsummeLesen(daten); !p)
+                                    return Fehler{p.fehler()};
+                                return {};
+                            });
+}
+
+bool TFUpdate::pruefsummeGeladen(DateiDownload::Ergebnis ergebnis, const QString& meldung) {
+    if (ergebnis == DateiDownload::Ergebnis::Dateifehler) {
+        m_dienste.dialoge->fehler(this, meldung);
+        return false;
+    }
+    const Result<DateiInhalt> inhalt = ergebnis == DateiDownload::Ergebnis::Geschrieben
+                                           ? DateiLesen(zustand().DatenPfad + PruefsummenDateiName)
+                                           : Result<DateiInhalt>(Fehler{meldung});
+    const Result<QByteArray> summe =
+        inhalt && inhalt->vorhanden ? PruefsummeLesen(inhalt->daten) : Result<QByteArray>(Fehler{{}});
+    if (!summe) {
+        m_dienste.dialoge->information(this, PruefsummeFehltText());
+        return false;
+    }
+    m_pruefsumme = *summe;
+    m_pruefsummeFalsch = false;
+    const QByteArray erwartet = m_pruefsumme;
+    programmDownloadStarten(ProgrammLauf::Installer, InstallerAdresse(downloadBasis()),
+                            zustand().DatenPfad + InstallerDateiName,
+                            [this, erwartet](const QByteArray& daten) -> Status {
+                                if (Sha256Hex(daten) == erwartet)
+                                    return {};
+                                m_pruefsummeFalsch = true;
+                                return Fehler{PruefsummeFalschText()};
+                            });
+    return true;
 }
 
 void TFUpdate::programmDownloadStarten(ProgrammLauf lauf, const QUrl& url, const QString& ziel,
@@ -317,10 +354,14 @@ void TFUpdate::programmDownloadFertig(DateiDownload::Ergebnis ergebnis, const QS
     const ProgrammLauf lauf = std::exchange(m_programmLauf, ProgrammLauf::Keiner);
     m_programmFortschritt->hide();
     unsetCursor();
-    if (lauf == ProgrammLauf::Version)
+    if (lauf == ProgrammLauf::Version) {
         versionGeprueft(ergebnis);
-    else if (lauf == ProgrammLauf::Installer)
+    } else if (lauf == ProgrammLauf::Pruefsumme) {
+        if (pruefsummeGeladen(ergebnis, meldung))
+            return;
+    } else if (lauf == ProgrammLauf::Installer) {
         installerGeladen(ergebnis, meldung);
+    }
     knoepfeSetzen();
     Q_EMIT programmDownloadBeendet();
 }
@@ -349,7 +390,13 @@ void TFUpdate::installerGeladen(DateiDownload::Ergebnis ergebnis, const QString&
         m_installationFrei = true;
         break;
     case DateiDownload::Ergebnis::Gescheitert:
-        m_dienste.dialoge->information(this, TextGescheitert);
+        if (m_pruefsummeFalsch) {
+            // Nothing of it was written; an old copy went before the download.
+            QFile::remove(zustand().DatenPfad + InstallerDateiName);
+            m_dienste.dialoge->information(this, PruefsummeFalschText());
+        } else {
+            m_dienste.dialoge->information(this, TextGescheitert);
+        }
         break;
     case DateiDownload::Ergebnis::Dateifehler:
         m_dienste.dialoge->fehler(this, meldung);
@@ -358,9 +405,22 @@ void TFUpdate::installerGeladen(DateiDownload::Ergebnis ergebnis, const QString&
 }
 
 void TFUpdate::BSetupClick() {
-    if (beschaeftigt())
+    if (beschaeftigt() || !m_installationFrei)
         return;
+    if (m_installationsArt == InstallationsArt::Paket) {
+        paketSeiteOeffnen();
+        return;
+    }
     const QString datenPfad = zustand().DatenPfad;
+    // The file may have changed since the download: it is checked again right before it runs.
+    const Result<DateiInhalt> datei = DateiLesen(datenPfad + InstallerDateiName);
+    if (!datei || !datei->vorhanden || m_pruefsumme.isEmpty() || Sha256Hex(datei->daten) != m_pruefsumme) {
+        QFile::remove(datenPfad + InstallerDateiName);
+        m_installationFrei = false;
+        knoepfeSetzen();
+        m_dienste.dialoge->information(this, PruefsummeFalschText());
+        return;
+    }
     const QString programmDatei = m_dienste.shell->programmDatei();
     if (m_dienste.dialoge->frage(this, InstallationFrage(datenPfad), Knoepfe::JaNein) != Antwort::Ja) {
         m_dienste.dialoge->information(this, InstallationAbgebrochen(datenPfad, zustand().ProgrammPfad,
@@ -375,6 +435,16 @@ void TFUpdate::BSetupClick() {
     if (const Status s = uebergeben(programmDatei); !s)
         m_dienste.dialoge->warnung(this, UebergabeNichtMoeglich(programmDatei, s.fehler()));
     m_dienste.shell->sofortBeenden();
+}
+
+void TFUpdate::paketSeiteOeffnen() {
+    const IniDatei ini(zustand().einstellungenPfad());
+    const QUrl seite = DownloadSeite(ini.ReadString(QStringLiteral("Update"), QStringLiteral("Downloadseite"), {}),
+                                     downloadBasis());
+    m_dienste.dialoge->information(this, PaketInstallationText(PvVersion->text(), seite));
+    if (!m_dienste.shell->oeffneUrl(seite))
+        m_dienste.dialoge->information(
+            this, QStringLiteral("Die Download-Seite %1 ließ sich nicht öffnen.").arg(seite.toDisplayString()));
 }
 
 Status TFUpdate::uebergeben(const QString& programmDatei) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "draw_download.h"
+#include "program_update.h"
 #include "platform/services.h"
 
 #include <QWidget>
@@ -36,6 +37,8 @@ public:
 
     bool downloadLaeuft() const { return m_download->laeuft(); }
     bool programmDownloadLaeuft() const { return m_programmDownload->laeuft(); }
+    // The platform's way by default; tests take either.
+    void setzeInstallationsArt(InstallationsArt art) { m_installationsArt = art; }
 
 public Q_SLOTS:
     void BupdateClick();
@@ -58,7 +61,7 @@ private:
     void GZDownloadStarten();
     void downloadFertig(GZDownload::Ergebnis ergebnis, const QString& meldung, bool neuGeladen);
 
-    enum class ProgrammLauf { Keiner, Version, Installer };
+    enum class ProgrammLauf { Keiner, Version, Pruefsumme, Installer };
     QWidget* programmSeite();
     QUrl downloadBasis() const;
     bool onlineFuer(const QUrl& basis) const;
@@ -66,7 +69,10 @@ private:
                                  DateiDownload::Pruefung pruefung);
     void programmDownloadFertig(DateiDownload::Ergebnis ergebnis, const QString& meldung);
     void versionGeprueft(DateiDownload::Ergebnis ergebnis);
+    // true when the installer download follows.
+    bool pruefsummeGeladen(DateiDownload::Ergebnis ergebnis, const QString& meldung);
     void installerGeladen(DateiDownload::Ergebnis ergebnis, const QString& meldung);
+    void paketSeiteOeffnen();
     Status uebergeben(const QString& programmDatei);
     // One download at a time: they share the temporary file.
     bool beschaeftigt() const { return m_download->laeuft() || m_programmDownload->laeuft(); }
@@ -88,6 +94,9 @@ private:
     bool m_gewinnzahlenFrei = false;
     bool m_downloadFrei = false;
     bool m_installationFrei = false;
+    InstallationsArt m_installationsArt = EigeneInstallationsArt;
+    QByteArray m_pruefsumme;        // SHA-256 (hex) the installer must have
+    bool m_pruefsummeFalsch = false; // the last installer download did not match it
     QPushButton* BCalc = nullptr;
     QPushButton* BDown = nullptr;
     QPushButton* BSetup = nullptr;

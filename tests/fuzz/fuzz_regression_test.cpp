@@ -21,6 +21,7 @@ KB_HARNESS(spreadsheet)
 KB_HARNESS(workbook_xml)
 #ifdef KB_FUZZ_VERINFOS
 KB_HARNESS(verinfos)
+KB_HARNESS(pruefsumme)
 #endif
 #undef KB_HARNESS
 
@@ -47,6 +48,7 @@ const Ziel Ziele[] = {
     {"workbook_xml", kbFuzz_workbook_xml},
 #ifdef KB_FUZZ_VERINFOS
     {"verinfos", kbFuzz_verinfos},
+    {"pruefsumme", kbFuzz_pruefsumme},
 #endif
 };
 
