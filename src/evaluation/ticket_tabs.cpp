@@ -46,6 +46,7 @@ TippreihenGitter* reihenTabelle(const QVector<Tippreihe>& reihen, const QString&
         for (qsizetype i = 0; i < reihen.size(); ++i)
             d.setzeReihe(static_cast<int>(i) + 1, reihen[i]);
     });
+    t->modell()->setzeFaktorSpalte(true);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     return t;
 }
@@ -100,6 +101,10 @@ Tippauswertung::Tippauswertung(Dienste& dienste, QWidget* eltern) : QWidget(elte
     layout->addWidget(PC1, 1);
 
     auto* unten = new QHBoxLayout;
+    BMeine = new QPushButton(QStringLiteral("Zu meinen Scheinen..."), this);
+    BMeine->setObjectName(QStringLiteral("BMeine"));
+    BMeine->setToolTip(QStringLiteral("Den Schein des gewählten Tabs in \"Meine Scheine\" aufnehmen"));
+    unten->addWidget(BMeine);
     unten->addStretch(1);
     auto* schliessen = new QLabel(QStringLiteral("Tabs schließen"), this);
     schliessen->setObjectName(QStringLiteral("Label8"));
@@ -117,6 +122,10 @@ Tippauswertung::Tippauswertung(Dienste& dienste, QWidget* eltern) : QWidget(elte
     connect(BOpen, &QPushButton::clicked, this, &Tippauswertung::BOpenClick);
     connect(BKr1, &QPushButton::clicked, this, &Tippauswertung::BKr1Click);
     connect(BKr2, &QPushButton::clicked, this, &Tippauswertung::BKr2Click);
+    connect(BMeine, &QPushButton::clicked, this, [this] {
+        if (const QWidget* tab = PC1->currentWidget(); tab && !tab->property("pfad").toString().isEmpty())
+            Q_EMIT zuMeinenScheinen(tab->property("pfad").toString());
+    });
 }
 
 void Tippauswertung::einstellungenUebernehmen(const AuswertungEinstellungen& e) {
@@ -135,6 +144,7 @@ QWidget* Tippauswertung::DateienEinlesen(const QString& pfad) {
     tab->setObjectName(QStringLiteral("Tab%1").arg(n));
     tab->setProperty("tag", n);
     tab->setToolTip(QDir::toNativeSeparators(pfad));
+    tab->setProperty("pfad", pfad);
     auto* layout = new QVBoxLayout(tab);
     layout->setContentsMargins(2, 2, 2, 2);
     PC1->addTab(tab, QFileInfo(pfad).completeBaseName());

@@ -24,6 +24,8 @@ public:
     virtual QPoint rand() const = 0;
     virtual Status beginnen(const QString& titel) = 0;
     virtual void text(QPoint punkt, const QString& text) = 0;
+    // Continues the open job on a new page.
+    virtual Status neueSeite() = 0;
     // Ends the open job; the page goes to the printer.
     virtual Status beenden() = 0;
     virtual bool auftragOffen() const = 0;

@@ -76,6 +76,12 @@ void QPrinterDrucker::text(QPoint punkt, const QString& text) {
     m_maler.drawText(QPointF(punkt.x() * m_proEinheit, punkt.y() * m_proEinheit + m_oberlaenge), text);
 }
 
+Status QPrinterDrucker::neueSeite() {
+    if (!m_maler.isActive() || !m_drucker->newPage())
+        return Fehler{QStringLiteral("Der Drucker \"%1\" kann keine neue Seite beginnen.").arg(m_drucker->printerName())};
+    return {};
+}
+
 Status QPrinterDrucker::beenden() {
     if (!m_maler.isActive() || !m_seiteOffen)
         return {};

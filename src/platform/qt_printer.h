@@ -18,6 +18,7 @@ public:
     QPoint rand() const override;
     Status beginnen(const QString& titel) override;
     void text(QPoint punkt, const QString& text) override;
+    Status neueSeite() override;
     Status beenden() override;
     bool auftragOffen() const override { return m_maler.isActive() && m_seiteOffen; }
     QString datei() const override { return m_datei; }

@@ -70,6 +70,7 @@ private:
     void fehltMeldung();
     // Field 9 holds the fixed amount of class "2 + SZ" for the chosen draw's date.
     void festbetragVorbelegen();
+    void realAbZeigen();
 
     Dienste& m_dienste;
     QuotenTabelle* m_tabelle = nullptr;
@@ -88,6 +89,7 @@ private:
     QComboBox* Combo1 = nullptr;
     QPushButton* BErsetzen = nullptr;
     QLabel* LFehlt = nullptr;
+    QLabel* LRealAb = nullptr; // start of the real quotas, from the file's records
     QTableView* G1 = nullptr;
 };
 

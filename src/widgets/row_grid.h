@@ -48,6 +48,11 @@ public:
     // Numbers in bold (the default) or in normal type.
     void setzeFett(bool ja) { m_fett.setBold(ja); }
     bool editierbar() const { return m_editierbar; }
+    // A display column after the table's columns: the estimated quota factor of each row. It is
+    // not part of the table, so files and exports never see it.
+    void setzeFaktorSpalte(bool ja);
+    bool faktorSpalte() const { return m_faktorSpalte; }
+    int faktorSpalteIndex() const { return m_faktorSpalte ? m_daten.spaltenAnzahl() : -1; }
 
     int rowCount(const QModelIndex& eltern = {}) const override;
     int columnCount(const QModelIndex& eltern = {}) const override;
@@ -57,8 +62,11 @@ public:
     bool setData(const QModelIndex& index, const QVariant& wert, int rolle = Qt::EditRole) override;
 
 private:
+    QVariant faktorDaten(int zeile, int rolle) const;
+
     TippreihenDaten m_daten;
     bool m_editierbar = false;
+    bool m_faktorSpalte = false;
     std::function<QColor(int)> m_zahlenFarbe;
     QFont m_fett;
     ZahlenMenge m_hervorgehoben;

@@ -95,6 +95,51 @@ private Q_SLOTS:
         QCOMPARE(ohne.betrag(6, 40428), Geld(0));       // no standard amount for class 6 then
     }
 
+    // Estimated: no record of the draw's own, or the record holds the standard amount of its date.
+    void geschaetzt_data() {
+        QTest::addColumn<int>("klasse");
+        QTest::addColumn<double>("datum");
+        QTest::addColumn<bool>("erwartet");
+        // Records: 45000 with real amounts except class 9 = 6,00 (the standard amount), 45010 real.
+        QTest::newRow("echte Quote") << 3 << 45000.0 << false;
+        QTest::newRow("Standardbetrag im Datensatz") << 9 << 45000.0 << true;
+        QTest::newRow("nach dem letzten Datensatz") << 3 << 45011.0 << true;
+        QTest::newRow("ohne eigenen Datensatz") << 3 << 45004.0 << true;
+        QTest::newRow("letzter Datensatz") << 1 << 45010.0 << false;
+        QTest::newRow("keine Klasse") << 0 << 45000.0 << false;
+    }
+    void geschaetzt() {
+        QFETCH(int, klasse);
+        QFETCH(double, datum);
+        QFETCH(bool, erwartet);
+        QVector<TQuoten> liste = {quote(45000, 100), quote(45010, 400)};
+        liste[0].q[9] = 60000;
+        QCOMPARE(QuotenSuche(liste).geschaetzt(klasse, datum), erwartet);
+        const QVector<TQuoten> leer;
+        QCOMPARE(QuotenSuche(leer).geschaetzt(klasse, datum), klasse > 0);
+    }
+
+    void geschaetzteGewinneGetrenntGezaehlt() {
+        // 06.04.2024 has a real record, 10.04.2024 none: its 3 + SZ is the standard 21,20.
+        const QVector<TGewZahlen> gew = {ziehung({2024, 4, 6}, {1, 2, 3, 4, 40, 41}, 7),
+                                         ziehung({2024, 4, 10}, {1, 2, 3, 20, 21, 22}, 7)};
+        QVector<TQuoten> quoten = {quote(gew[0].datum, 100)};
+        AuswertungsSchein s;
+        s.SZ = 7;
+        s.felder = {feld({}, {{1, 2, 3, 4, 5, 6}})};
+        const auto e = Auswerten(s, *ZiehungenWaehlen(gew, {0, true, 0, 1}, deutsch), QuotenSuche(quoten));
+        QCOMPARE(e.zeilen.size(), 2);
+        QVERIFY(!e.zeilen[0].geschaetzt); // 4 + SZ: 5 x 100 from the record
+        QVERIFY(e.zeilen[1].geschaetzt);
+        QCOMPARE(e.gesamt, Geld(500 + 212000));
+        QCOMPARE(e.gesamtGeschaetzt, Geld(212000));
+        QVERIFY(e.hoechstGeschaetzt);
+        QCOMPARE(GesamtgewinnText(e.gesamt, e.gesamtGeschaetzt, deutsch),
+                 QStringLiteral("21,25\u00a0€ (davon ≈ 21,20\u00a0€ geschätzt)"));
+        QCOMPARE(HoechstgewinnText(e, deutsch), QStringLiteral("21,20\u00a0€ (geschätzt)"));
+        QCOMPARE(GesamtgewinnText(5000, 0, deutsch), QStringLiteral("0,50\u00a0€"));
+    }
+
     void ziehungenWaehlen_data() {
         QTest::addColumn<int>("tage");
         QTest::addColumn<bool>("zurueck");

@@ -105,15 +105,19 @@ private Q_SLOTS:
         combo2->setCurrentIndex(0);
         QTest::mouseClick(p->findChild<QPushButton*>(QStringLiteral("BStart")), Qt::LeftButton);
         // Rows: {1..6}, {1,2,3,20,21,22}, {10,11,12,30,31,32}; ticket SZ 7.
-        QCOMPARE(zeilen(p->modell()), (QStringList{"06.04.2024 (Sa)|6 + SZ|1|12.585.434,40",
-                                                   "|3 + SZ|2|21,20",
-                                                   "10.04.2024 (Mi)|3 + SZ|1|21,20",
-                                                   "|3 + SZ|2|21,20",
-                                                   "|3 + SZ|3|21,20",
+        // No quota is known for these draws: every amount is a standard quota and says so.
+        QCOMPARE(zeilen(p->modell()), (QStringList{"06.04.2024 (Sa)|6 + SZ|1|≈ 12.585.434,40",
+                                                   "|3 + SZ|2|≈ 21,20",
+                                                   "10.04.2024 (Mi)|3 + SZ|1|≈ 21,20",
+                                                   "|3 + SZ|2|≈ 21,20",
+                                                   "|3 + SZ|3|≈ 21,20",
                                                    "13.04.2024 (Sa)|---|---|---"}));
-        QCOMPARE(p->findChild<QLabel*>(QStringLiteral("LHGew"))->text(), QStringLiteral("12.585.434,40\u00a0€"));
+        QCOMPARE(p->findChild<QLabel*>(QStringLiteral("LHGew"))->text(),
+                 QStringLiteral("12.585.434,40\u00a0€ (geschätzt)"));
         QCOMPARE(p->findChild<QLabel*>(QStringLiteral("LHGewWann"))->text(), QStringLiteral("06.04.2024"));
-        QCOMPARE(p->findChild<QLabel*>(QStringLiteral("LGesGewinn"))->text(), QStringLiteral("12.585.519,20\u00a0€"));
+        QCOMPARE(p->findChild<QLabel*>(QStringLiteral("LGesGewinn"))->text(),
+                 QStringLiteral("12.585.519,20\u00a0€ (geschätzt)"));
+        QVERIFY(!p->findChild<QLabel*>(QStringLiteral("LGeschaetzt"))->isHidden());
         QCOMPARE(p->modell()->data(p->modell()->index(0, 1), Qt::BackgroundRole).value<QBrush>().color(),
                  QColor(185, 241, 253));
 

@@ -161,6 +161,11 @@ void TestPrinter::text(QPoint punkt, const QString& t) {
     QPrinterDrucker::text(punkt, t);
 }
 
+Status TestPrinter::neueSeite() {
+    aufrufe.append(QStringLiteral("neueSeite"));
+    return QPrinterDrucker::neueSeite();
+}
+
 Status TestPrinter::beenden() {
     if (auftragOffen())
         aufrufe.append(QStringLiteral("beenden"));

@@ -126,14 +126,15 @@ public:
 };
 
 // Prints every job into a PDF file of its own (auftrag-1.pdf, ...) with the given unprintable
-// margins, and records the calls: "auswaehlen", "beginnen:<title>", "text:<x>,<y>:<text>", "beenden".
-// With zielDatei set, the dialog answers as if the user chose to print into that file.
+// margins, and records the calls: "auswaehlen", "beginnen:<title>", "text:<x>,<y>:<text>", "neueSeite",
+// "beenden". With zielDatei set, the dialog answers as if the user chose to print into that file.
 class TestPrinter final : public QPrinterDrucker {
 public:
     TestPrinter();
     bool auswaehlen(QWidget* eltern, const QString& titel) override;
     Status beginnen(const QString& titel) override;
     void text(QPoint punkt, const QString& text) override;
+    Status neueSeite() override;
     Status beenden() override;
 
     QString ordner() const { return m_ordner.path(); }
