@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -47,10 +48,32 @@ QTableView* reihenTabelle(const QVector<Tippreihe>& reihen, const QString& name,
             d.setzeReihe(static_cast<int>(i) + 1, reihen[i]);
     });
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Narrow enough that the evaluation beside it keeps room for whole amounts.
+    t->setzeSpaltenBreiten(t->fontMetrics().horizontalAdvance(QStringLiteral("Reihe")) + 12,
+                           QFontMetrics(t->font()).horizontalAdvance(QStringLiteral(" Z6")) + 10);
     return t;
 }
 
 QString dateiname(const QString& pfad) { return QFileInfo(pfad).fileName(); }
+
+// A long file name gives way to the evaluation beside it; the tab's tool tip has the whole path.
+QLabel* dateiLabel(const QString& name, QWidget* eltern) {
+    QLabel* l = fettesLabel(name, eltern, QStringLiteral("LDatei"));
+    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("Datei")));
+    l->setToolTip(name);
+    return l;
+}
+
+// The evaluation gets what its result table needs, the ticket's side the rest.
+void aufteilen(QSplitter* rahmen, QWidget* links, QWidget* panel) {
+    rahmen->addWidget(links);
+    rahmen->addWidget(panel);
+    rahmen->setStretchFactor(1, 1);
+    rahmen->setCollapsible(0, false);
+    rahmen->setCollapsible(1, false);
+    rahmen->setSizes({links->minimumSizeHint().width(), panel->minimumSizeHint().width()});
+}
 
 } // namespace
 
@@ -167,7 +190,7 @@ void Tippauswertung::normalTabFuellen(QWidget* tab, int n, const QString& pfad) 
     l->addWidget(new QLabel(QStringLiteral("Datei"), links), 0, 0);
     l->addWidget(new QLabel(QStringLiteral("SZ"), links), 0, 1);
     l->addWidget(new QLabel(QStringLiteral("Reihenanzahl"), links), 0, 2);
-    l->addWidget(fettesLabel(dateiname(pfad), links, QStringLiteral("LDatei")), 1, 0);
+    l->addWidget(dateiLabel(dateiname(pfad), links), 1, 0);
     l->addWidget(fettesLabel(daten.SZ >= 0 ? QString::number(daten.SZ) : QString(), links, QStringLiteral("LSZ")), 1, 1);
     l->addWidget(fettesLabel(QString::number(daten.reihen.size()), links, QStringLiteral("LReihen")), 1, 2);
     QVector<Tippreihe> reihen;
@@ -178,11 +201,7 @@ void Tippauswertung::normalTabFuellen(QWidget* tab, int n, const QString& pfad) 
 
     auto* panel = new AuswertungsPanel(false, m_dienste, rahmen);
     panel->setSchein(NormalscheinAlsAuswertung(daten));
-    rahmen->addWidget(links);
-    rahmen->addWidget(panel);
-    rahmen->setStretchFactor(1, 1);
-    // The rows as wide as they need, the evaluation the rest.
-    rahmen->setSizes({links->sizeHint().width(), 370});
+    aufteilen(rahmen, links, panel);
     tab->layout()->addWidget(rahmen);
 }
 
@@ -202,7 +221,7 @@ void Tippauswertung::systemTabFuellen(QWidget* tab, int n, const QString& pfad) 
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(new QLabel(QStringLiteral("Datei"), links), 0, 0);
     l->addWidget(new QLabel(QStringLiteral("SZ"), links), 0, 1);
-    l->addWidget(fettesLabel(dateiname(pfad), links, QStringLiteral("LDatei")), 1, 0);
+    l->addWidget(dateiLabel(dateiname(pfad), links), 1, 0);
     l->addWidget(fettesLabel(daten.SZ >= 0 ? QString::number(daten.SZ) : QString(), links, QStringLiteral("LSZ")), 1, 1);
     auto* seiten = new QTabWidget(links);
     seiten->setObjectName(QStringLiteral("PCSys"));
@@ -213,7 +232,13 @@ void Tippauswertung::systemTabFuellen(QWidget* tab, int n, const QString& pfad) 
     auto* ul = new QVBoxLayout(ueberblick);
     ul->setContentsMargins(2, 2, 2, 2);
     ul->setSpacing(1);
-    seiten->addTab(ueberblick, QStringLiteral("Überblick"));
+    // The overview scrolls sideways rather than pushing the evaluation out of the window.
+    auto* ueberblickRollen = new QScrollArea(seiten);
+    ueberblickRollen->setObjectName(QStringLiteral("SBUeberblick"));
+    ueberblickRollen->setWidgetResizable(true);
+    ueberblickRollen->setFrameShape(QFrame::NoFrame);
+    ueberblickRollen->setWidget(ueberblick);
+    seiten->addTab(ueberblickRollen, QStringLiteral("Überblick"));
 
     const QVector<FeldAnsicht> felder = FelderAufloesen(daten);
     for (int i = 1; i <= SystemScheinDatei::MaxFelder; ++i) {
@@ -276,11 +301,7 @@ void Tippauswertung::systemTabFuellen(QWidget* tab, int n, const QString& pfad) 
 
     auto* panel = new AuswertungsPanel(true, m_dienste, rahmen);
     panel->setSchein(SystemscheinAlsAuswertung(daten.SZ, felder));
-    rahmen->addWidget(links);
-    rahmen->addWidget(panel);
-    rahmen->setStretchFactor(1, 1);
-    // The rows as wide as they need, the evaluation the rest.
-    rahmen->setSizes({links->sizeHint().width(), 370});
+    aufteilen(rahmen, links, panel);
     tab->layout()->addWidget(rahmen);
 }
 

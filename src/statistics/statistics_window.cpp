@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -36,16 +37,23 @@ TFStatistik::TFStatistik(Dienste& dienste, Fensterverwaltung& router, QWidget* e
                                K::Rechner, K::SystemWahl, K::Update, K::Kalender, K::Quoten, K::Druck});
     haupt->addWidget(m_navigation);
 
-    auto* zeile = new QHBoxLayout;
+    // The three frames need more than a laptop screen: there they scroll.
+    auto* rollen = new QScrollArea(this);
+    rollen->setObjectName(QStringLiteral("SBRahmen"));
+    rollen->setWidgetResizable(true);
+    rollen->setFrameShape(QFrame::NoFrame);
+    auto* innen = new QWidget(rollen);
+    auto* zeile = new QHBoxLayout(innen);
     zeile->setContentsMargins(4, 4, 4, 4);
     zeile->setSpacing(1);
     for (int k = 0; k < 3; ++k) {
-        auto* r = new TFfrStatistik(k, m_dienste, this);
+        auto* r = new TFfrStatistik(k, m_dienste, innen);
         m_rahmen[static_cast<std::size_t>(k)] = r;
         zeile->addWidget(r);
         connect(r, &TFfrStatistik::downloadbereichGewuenscht, this, &TFStatistik::downloadbereichOeffnen);
     }
-    haupt->addLayout(zeile, 1);
+    rollen->setWidget(innen);
+    haupt->addWidget(rollen, 1);
 
     TFfrStatistik* alle = rahmen(0);
     connect(alle->parallel(), &QCheckBox::clicked, this, &TFStatistik::cbAuchClick);
