@@ -54,10 +54,11 @@ AuswertungsPanel::AuswertungsPanel(bool system, Dienste& dienste, QWidget* elter
         c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         c->setFont(fett);
     }
-    datumslistenFuellen();
-    // A tab opened before the history arrived, or before a draw was added, offers the draws of now.
+    ziehungslistenFuellen();
+    // A tab opened before the history arrived, or before a draw was added, deleted or restored,
+    // offers the draws of now.
     connect(&Ziehungsmeldungen::instanz(), &Ziehungsmeldungen::gewZahlenGeaendert, this,
-            &AuswertungsPanel::datumslistenFuellen);
+            &AuswertungsPanel::ziehungslistenFuellen);
     wahl->addWidget(fuer, 0, 0);
     wahl->addWidget(Combo1, 0, 1);
     wahl->addWidget(cbBack, 1, 0);
@@ -129,6 +130,11 @@ AuswertungsPanel::AuswertungsPanel(bool system, Dienste& dienste, QWidget* elter
     summen->addWidget(LGesGewinn, 2, 1);
     summen->setColumnStretch(3, 1);
     layout->addLayout(summen);
+    m_hinweisGeschaetzt = new QLabel(GeschaetztHinweis, this);
+    m_hinweisGeschaetzt->setObjectName(QStringLiteral("LGeschaetzt"));
+    m_hinweisGeschaetzt->setWordWrap(true);
+    m_hinweisGeschaetzt->setVisible(false);
+    layout->addWidget(m_hinweisGeschaetzt);
 
     connect(BStart, &QPushButton::clicked, this, &AuswertungsPanel::BStartClick);
     connect(BZeig, &QPushButton::clicked, this, &AuswertungsPanel::BZeigClick);
@@ -165,7 +171,7 @@ void AuswertungsPanel::spaltenBreitenSetzen() {
     if (m_system)
         muster.append(namen);
     muster << QStringLiteral("6 + SZ") << QString::number(std::max<qsizetype>(reihen, 999))
-           << GeldText(99'999'999 * GeldProEuro + 9'900, l);
+           << GewinnText(99'999'999 * GeldProEuro + 9'900, true, l);
     // What the item delegate adds to a text, and two pixels to spare.
     const int polster = 2 * (m_tabelle->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_tabelle) + 1) + 2;
     QHeaderView* kopf = m_tabelle->horizontalHeader();
@@ -189,7 +195,7 @@ void AuswertungsPanel::spaltenBreitenSetzen() {
                                2 * m_tabelle->frameWidth() + 2);
 }
 
-void AuswertungsPanel::datumslistenFuellen() {
+void AuswertungsPanel::ziehungslistenFuellen() {
     const Programmzustand& z = zustand();
     QStringList daten;
     daten.reserve(z.GewZahlen.size());
@@ -205,13 +211,14 @@ void AuswertungsPanel::datumslistenFuellen() {
         c->clear();
         c->addItems(daten);
     }
-    const int bisIndex = neuesteGewaehlt ? -1 : static_cast<int>(daten.indexOf(bis));
+    const int bisIndex = neuesteGewaehlt ? -1 : static_cast<int>(daten.lastIndexOf(bis));
     Combo1->setCurrentIndex(bisIndex >= 0 ? bisIndex : letzte);
-    const int vonIndex = von.isEmpty() ? -1 : static_cast<int>(daten.indexOf(von));
+    const int vonIndex = von.isEmpty() ? -1 : static_cast<int>(daten.lastIndexOf(von));
     combo2->setCurrentIndex(vonIndex >= 0 ? vonIndex : std::max(letzte - 1, -1));
 }
 
 void AuswertungsPanel::ergebnisLeeren() {
+    m_hinweisGeschaetzt->setVisible(false);
     LHGew->clear();
     LHGewWann->clear();
     LGesGewinn->clear();
@@ -265,8 +272,9 @@ void AuswertungsPanel::ergebnisZeigen(AuswertungsErgebnis e) {
     QStringList namen;
     for (const AuswertungsFeld& f : m_schein.felder)
         namen.append(f.name);
-    LGesGewinn->setText(GeldWaehrungText(e.gesamt, locale));
-    LHGew->setText(GeldWaehrungText(e.hoechst, locale));
+    LGesGewinn->setText(GesamtgewinnText(e.gesamt, e.gesamtGeschaetzt, locale));
+    LHGew->setText(HoechstgewinnText(e, locale));
+    m_hinweisGeschaetzt->setVisible(e.gesamtGeschaetzt > 0 || (e.hoechstGeschaetzt && e.hoechstZeile > 0));
     LHGewWann->setText(e.hoechstDatum);
     LHGewWann->setProperty("tag", e.hoechstZeile);
     m_modell->setzen(std::move(e), namen);

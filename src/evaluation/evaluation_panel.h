@@ -45,7 +45,7 @@ Q_SIGNALS:
 
 private:
     // Fills both date lists from GewZahlen, keeping the chosen dates where they still exist.
-    void datumslistenFuellen();
+    void ziehungslistenFuellen();
     void spaltenBreitenSetzen();
     void ergebnisZeigen(AuswertungsErgebnis e);
     void ergebnisLeeren();
@@ -64,6 +64,7 @@ private:
     QLabel* LHGew = nullptr;
     QLabel* LHGewWann = nullptr;
     QLabel* LGesGewinn = nullptr;
+    QLabel* m_hinweisGeschaetzt = nullptr;
     bool m_laeuft = false;
     std::shared_ptr<std::atomic<bool>> m_abbruch;
     QFutureWatcher<AuswertungsErgebnis>* m_waechter = nullptr;

@@ -17,6 +17,8 @@ public:
     bool ok() const { return m_ok; }
     const QByteArray& daten() const { return m_daten; }
     const QString& fehler() const { return m_fehler; }
+    // HTTP status of the answer; 0 where there was none (file URL, no connection).
+    int status() const { return m_status; }
 
 Q_SIGNALS:
     void fortschritt(qint64 empfangen, qint64 gesamt);
@@ -24,11 +26,13 @@ Q_SIGNALS:
 
 protected:
     void abschliessen(bool ok, QByteArray daten, QString fehler);
+    void statusSetzen(int status) { m_status = status; }
 
 private:
     bool m_ok = false;
     QByteArray m_daten;
     QString m_fehler;
+    int m_status = 0;
 };
 
 class Network {
@@ -39,6 +43,8 @@ public:
     // GET with the system proxy; file URLs need no connection.
     virtual Abruf* holen(const QUrl& url) = 0;
     virtual void cacheLeeren() = 0;
+    // A request that receives nothing for this long ends with an error.
+    virtual void zeitlimitSetzen(int /*millisekunden*/) {}
 };
 
 } // namespace kb

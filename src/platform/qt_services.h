@@ -8,7 +8,7 @@
 #include "shell.h"
 #include "spreadsheet.h"
 
-#include <QNetworkAccessManager>
+#include "http_network.h"
 
 #include <memory>
 #include <random>
@@ -52,20 +52,6 @@ public:
 
 private:
     Shell& m_shell;
-};
-
-class QtNetwork final : public Network {
-public:
-    QtNetwork();
-    bool online() const override;
-    Abruf* holen(const QUrl& url) override;
-    void cacheLeeren() override;
-    // A request that receives nothing for this long ends with an error.
-    void zeitlimitSetzen(int millisekunden) { m_zeitlimit = millisekunden; }
-
-private:
-    std::unique_ptr<QNetworkAccessManager> m_nam;
-    int m_zeitlimit = 60000;
 };
 
 class StdRandom final : public Random {

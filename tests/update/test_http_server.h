@@ -41,6 +41,7 @@ public:
 
     QHash<QString, QList<Antwort>> antworten;
     QStringList anfragen; // "GET /downloads/GZ.649"
+    QList<QByteArray> koepfe; // each request's head, for its header lines
     qint64 gesendet = 0;  // bytes of streamed bodies written so far
 
 private:
@@ -51,6 +52,7 @@ private:
         if (ende < 0)
             return;
         const QList<QByteArray> teile = puffer.left(puffer.indexOf("\r\n")).split(' ');
+        koepfe.append(puffer.left(ende));
         m_puffer.remove(s);
         const QString methode = QString::fromLatin1(teile.value(0));
         const QString pfad = QString::fromLatin1(teile.value(1));

@@ -35,5 +35,7 @@ void StatistikBefehle(QVector<Befehl>& b);
 void SystemBefehle(QVector<Befehl>& b);
 void ReihenBefehle(QVector<Befehl>& b);
 void WerkzeugBefehle(QVector<Befehl>& b);
+void BilanzBefehle(QVector<Befehl>& b);
+void BeliebtheitsBefehle(QVector<Befehl>& b);
 
 } // namespace kb::cli
