@@ -22,6 +22,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kb {
 
 namespace {
@@ -57,14 +59,36 @@ TippreihenGitter* reihenTabelle(const QVector<Tippreihe>& reihen, const QString&
 
 QString dateiname(const QString& pfad) { return QFileInfo(pfad).fileName(); }
 
-// A long file name gives way to the evaluation beside it; the tab's tool tip has the whole path.
-QLabel* dateiLabel(const QString& name, QWidget* eltern) {
-    QLabel* l = fettesLabel(name, eltern, QStringLiteral("LDatei"));
-    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("Datei")));
-    l->setToolTip(name);
-    return l;
-}
+// A long file name gives way to the evaluation beside it, shortened in the middle ("Demo-…in.skb");
+// the tool tip has the whole name.
+class DateiLabel final : public QLabel {
+public:
+    DateiLabel(const QString& name, QWidget* eltern) : QLabel(name, eltern), m_name(name) {
+        setObjectName(QStringLiteral("LDatei"));
+        QFont f = font();
+        f.setBold(true);
+        setFont(f);
+        setToolTip(name);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+    QSize sizeHint() const override {
+        return {fontMetrics().horizontalAdvance(m_name) + 2, QLabel::sizeHint().height()};
+    }
+    QSize minimumSizeHint() const override {
+        return {fontMetrics().horizontalAdvance(QStringLiteral("Datei")), QLabel::minimumSizeHint().height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QLabel::resizeEvent(e);
+        setText(fontMetrics().elidedText(m_name, Qt::ElideMiddle, width()));
+    }
+
+private:
+    QString m_name;
+};
+
+QLabel* dateiLabel(const QString& name, QWidget* eltern) { return new DateiLabel(name, eltern); }
 
 // The evaluation gets what its result table needs, the ticket's side the rest.
 void aufteilen(QSplitter* rahmen, QWidget* links, QWidget* panel) {
@@ -73,7 +97,9 @@ void aufteilen(QSplitter* rahmen, QWidget* links, QWidget* panel) {
     rahmen->setStretchFactor(1, 1);
     rahmen->setCollapsible(0, false);
     rahmen->setCollapsible(1, false);
-    rahmen->setSizes({links->minimumSizeHint().width(), panel->minimumSizeHint().width()});
+    // Sizes are shared out in proportion: the panel ends at its minimum, the ticket gets the rest.
+    rahmen->setSizes({4 * std::max(links->sizeHint().width(), panel->minimumSizeHint().width()),
+                      panel->minimumSizeHint().width()});
 }
 
 } // namespace
