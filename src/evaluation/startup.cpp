@@ -55,7 +55,6 @@ void Programmstart::ausfuehren() {
     fensterEinrichten(m_start, FensterArt::Arbeit);
     m_start->show();
     m_start->repaint();
-    QGuiApplication::setApplicationDisplayName(ProduktName);
 
     // Small tool windows close on Escape; every window gets its tab order in reading order.
     QObject::connect(&m_router, &Fensterverwaltung::fensterErzeugt, &m_router, [this](QWidget* w) {

@@ -10,6 +10,7 @@
 #include "quota_tool_window.h"
 #include "widgets/icons.h"
 #include "widgets/window_help.h"
+#include "widgets/caption.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -92,7 +93,7 @@ void TFQuoten::FormCreate() {
     auto* oben = new QHBoxLayout;
     BSave = new QPushButton(symbolIcon(Symbol::Speichern), QStringLiteral("S&peichern"), this);
     BSave->setObjectName(QStringLiteral("BSave"));
-    BQTool = new QPushButton(symbolIcon(Symbol::Web), QStringLiteral("Quoten- Tool"), this);
+    BQTool = new QPushButton(symbolIcon(Symbol::Web), Einzeilig(QStringLiteral("Quoten- Tool")), this);
     BQTool->setObjectName(QStringLiteral("BQTool"));
     auto* hinweis =
         new QLabel(QStringLiteral("Positionieren Sie dieses Fenster und das des Quotentool nach Ihrem "

@@ -8,6 +8,7 @@
 #include "evaluation/draw_management.h"
 #include "program_update.h"
 #include "statistics/number_statistics.h"
+#include "widgets/caption.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,8 +60,8 @@ TFUpdate::TFUpdate(Dienste& dienste, QWidget* eltern)
         l->setFixedWidth(96);
         return l;
     };
-    gitter->addWidget(kopf(QStringLiteral("Samstags- Ziehungen")), 0, 1);
-    gitter->addWidget(kopf(QStringLiteral("Mittwochs- Ziehungen")), 0, 2);
+    gitter->addWidget(kopf(Einzeilig(QStringLiteral("Samstags- Ziehungen"))), 0, 1);
+    gitter->addWidget(kopf(Einzeilig(QStringLiteral("Mittwochs- Ziehungen"))), 0, 2);
     gitter->addWidget(new QLabel(QStringLiteral("Stand hier:"), gruppe), 1, 0);
     gitter->addWidget(new QLabel(QStringLiteral("Aktuell:"), gruppe), 2, 0);
     LStandSo = datumsFeld(QStringLiteral("LStandSo"), gruppe);

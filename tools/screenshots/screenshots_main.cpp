@@ -82,7 +82,19 @@ bool kontaktbogen(const QString& ziel, const QStringList& bilder) {
 int main(int argc, char* argv[]) {
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A desktop screen (twice as many pixels at 200 %): windows fit themselves into the screen,
+    // and the offscreen plugin's own is 800 x 600.
+    const int faktor = qEnvironmentVariableIntValue("QT_SCALE_FACTOR") >= 2 ? 2 : 1;
+    QFile bildschirm(home.filePath(QStringLiteral("bildschirm.json")));
+    if (bildschirm.open(QIODevice::WriteOnly))
+        bildschirm.write(QStringLiteral("{\"windowFrameMargins\": true, \"screens\": [{\"name\": \"Desktop\", \"x\": 0, "
+                                        "\"y\": 0, \"width\": %1, \"height\": %2, \"logicalDpi\": 96, "
+                                        "\"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                             .arg(1920 * faktor)
+                             .arg(1080 * faktor)
+                             .toUtf8());
+    bildschirm.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + bildschirm.fileName().toLocal8Bit());
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QApplication app(argc, argv);
     kb::skin::anwenden(app);
