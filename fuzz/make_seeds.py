@@ -147,3 +147,39 @@ def verinfo(texts):
     return b
 put("verinfos", "versionen", verinfo(["1.6.0.0", "1.7.0.0"]))
 put("verinfos", "angebrochen", verinfo(["1.7.0.0"]) + b"\x00" * 11)
+
+# Archive JSON of the update's sources: {"data":[{"id","date":"TT.MM.JJJJ","Lottozahl":[...],"Superzahl"}]}.
+import json
+def archiv(rows):
+    data = []
+    for i, r in enumerate(rows):
+        d = datetime.date.fromisoformat(r["date"])
+        e = {"id": i + 1, "date": d.strftime("%d.%m.%Y"), "Lottozahl": [int(r["n%d" % k]) for k in range(1, 7)]}
+        if r["sz"]:
+            e["Superzahl"] = int(r["sz"])
+        data.append(e)
+    return json.dumps({"data": data})
+put("archive_json", "erste-ziehungen", archiv(draws[:12]))
+put("archive_json", "letzte-ziehungen", archiv(draws[-12:]))
+put("archive_json", "abgeschnitten", archiv(draws[-3:])[:-20])
+
+# Lotto API answers; the first byte picks the reader (0 recent draws, 1 one day, 2 years, 3 days).
+quota_by_date = {r["date"]: r for r in quotas}
+def lotto_obj(r):
+    d = datetime.date.fromisoformat(r["date"])
+    # 18:25 Berlin as milliseconds since 1970 (winter time is enough for a seed).
+    ms = int((datetime.datetime(d.year, d.month, d.day, 17, 25) - datetime.datetime(1970, 1, 1)).total_seconds() * 1000)
+    o = {"drawDate": ms, "drawNumbersCollection": [{"drawNumber": int(r["n%d" % k]), "index": k} for k in range(1, 7)],
+         "superNumber": int(r["sz"]) if r["sz"] else None}
+    q = quota_by_date.get(r["date"])
+    if q:
+        o["oddsCollection"] = [{"winningClass": k, "numberOfWinners": 0 if not q["q%d" % k] else 3,
+                                "odds": float(q["q%d" % k]) if q["q%d" % k] else None,
+                                "winningClassDescription": {"winningClassShortName": ["6 + SZ", "6", "5 + SZ", "5", "4 + SZ", "4", "3 + SZ", "3", "2 + SZ"][k - 1]}}
+                               for k in range(1, 10)]
+    return o
+with_quota = [r for r in draws if r["date"] in quota_by_date]
+put("lotto_json", "neueste", b"\x00" + json.dumps([lotto_obj(r) for r in with_quota[-4:]]).encode())
+put("lotto_json", "ein-tag", b"\x01" + json.dumps(lotto_obj(with_quota[-1])).encode())
+put("lotto_json", "jahre", b"\x02" + json.dumps({"years": [{"year": y} for y in range(2020, 2027)]}).encode())
+put("lotto_json", "tage", b"\x03" + json.dumps({"days": [{"date": r["date"]} for r in draws[-6:]]}).encode())

@@ -19,6 +19,8 @@ KB_HARNESS(text_import)
 KB_HARNESS(quota_text)
 KB_HARNESS(spreadsheet)
 KB_HARNESS(workbook_xml)
+KB_HARNESS(archive_json)
+KB_HARNESS(lotto_json)
 #ifdef KB_FUZZ_VERINFOS
 KB_HARNESS(verinfos)
 #endif
@@ -45,6 +47,8 @@ const Ziel Ziele[] = {
     {"quota_text", kbFuzz_quota_text},
     {"spreadsheet", kbFuzz_spreadsheet},
     {"workbook_xml", kbFuzz_workbook_xml},
+    {"archive_json", kbFuzz_archive_json},
+    {"lotto_json", kbFuzz_lotto_json},
 #ifdef KB_FUZZ_VERINFOS
     {"verinfos", kbFuzz_verinfos},
 #endif

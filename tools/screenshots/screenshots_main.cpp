@@ -14,6 +14,8 @@
 #include "printing/detail_window.h"
 #include "printing/print_window.h"
 #include "random/random_window.h"
+#include "core/program_state.h"
+#include "update/conflict_window.h"
 #include "update/update_window.h"
 #include "quotas/quota_editor_window.h"
 #include "quotas/quota_tool_window.h"
@@ -294,6 +296,15 @@ int main(int argc, char* argv[]) {
         if (update->programmDownloadLaeuft())
             warten.exec();
         speichern(update, QStringLiteral("FUpdate-geprueft"));
+    }
+    // The conflict list of an update whose source disagrees on the newest draw.
+    if (!kb::zustand().GewZahlen.isEmpty()) {
+        kb::ZiehungsKonflikt k;
+        k.eigene = kb::zustand().GewZahlen.constLast();
+        k.quelle = k.eigene;
+        k.quelle.GZ[0] = k.eigene.GZ[0] == 49 ? 48 : 49;
+        kb::TFKonflikte konflikte(QStringLiteral("Lotto-API"), {k}, {}, kb::zustand().LandesFormat);
+        speichern(&konflikte, QStringLiteral("FKonflikte"));
     }
     // The help viewer, on the system selection topic.
     kb::HilfeBetrachter hilfe(QCoreApplication::applicationDirPath() + QStringLiteral("/Kugelblick.qhc"));

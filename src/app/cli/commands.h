@@ -35,5 +35,9 @@ void StatistikBefehle(QVector<Befehl>& b);
 void SystemBefehle(QVector<Befehl>& b);
 void ReihenBefehle(QVector<Befehl>& b);
 void WerkzeugBefehle(QVector<Befehl>& b);
+void AktualisierenBefehle(QVector<Befehl>& b);
+
+// The table of "ziehungen" (date, six numbers, Superzahl), shared by the commands that list draws.
+void ZiehungenAusgeben(Kontext& k, const QVector<TGewZahlen>& ziehungen);
 
 } // namespace kb::cli
