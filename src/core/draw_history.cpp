@@ -1,5 +1,6 @@
 #include "draw_history.h"
 
+#include "backups.h"
 #include "date.h"
 #include "record_file.h"
 
@@ -15,7 +16,7 @@ Result<QVector<TGewZahlen>> GZDateiLesen(const QString& pfad) {
 }
 
 Status GZDateiSchreiben(const QString& pfad, const QVector<TGewZahlen>& gewZahlen) {
-    return DateiSchreibenAtomar(pfad, RecordsZuBytes<TGewZahlen>(gewZahlen));
+    return DateiMitSicherungSchreiben(pfad, RecordsZuBytes<TGewZahlen>(gewZahlen));
 }
 
 Status GZInhaltPruefen(const QByteArray& daten) {

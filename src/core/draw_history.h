@@ -17,7 +17,8 @@ inline const QString GZSicherungName = QStringLiteral("GZ.649.bak");
 Result<QVector<TGewZahlen>> GZDateiLesen(const QString& pfad);
 
 // Writes every record in array order. The old file is replaced only when the new one is
-// complete, so a failed save leaves the previous history untouched.
+// complete, so a failed save leaves the previous history untouched; a changed history is
+// backed up first (backups.h).
 Status GZDateiSchreiben(const QString& pfad, const QVector<TGewZahlen>& gewZahlen);
 
 // Whether bytes from elsewhere (a download) look like a draw history at all: at least one

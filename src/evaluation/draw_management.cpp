@@ -82,6 +82,28 @@ Status ZiehungSpeichern(QVector<TGewZahlen>& gewZahlen, qsizetype index, const T
     return s;
 }
 
+Status ZiehungLoeschen(QVector<TGewZahlen>& gewZahlen, qsizetype index, const QString& pfad) {
+    if (index < 0 || index >= gewZahlen.size())
+        return Fehler{QStringLiteral("Diese Ziehung gibt es nicht.")};
+    QVector<TGewZahlen> neu = gewZahlen;
+    neu.remove(index);
+    if (Status s = GZDateiSchreiben(pfad, neu); !s)
+        return s;
+    gewZahlen = std::move(neu);
+    return {};
+}
+
+QString ZiehungLoeschenFrage(const TGewZahlen& z, const QLocale& locale) {
+    QStringList zahlen;
+    for (const std::uint8_t n : z.GZ)
+        zahlen.append(QString::number(n));
+    const QString sz = z.szBekannt() ? QStringLiteral(", Superzahl %1").arg(z.SZ) : QString();
+    return QStringLiteral("Soll die Ziehung vom %1 (%2%3) gelöscht werden?\r\rDer bisherige Stand der "
+                          "Gewinnzahlen wird vorher gesichert und lässt sich über \"Datei\" › \"Sicherung "
+                          "wiederherstellen…\" zurückholen.")
+        .arg(DatumText(z.datum, locale), zahlen.join(QLatin1Char(' ')), sz);
+}
+
 QString ZiehungsanzahlText(qsizetype anzahl, const QLocale& locale) {
     return QStringLiteral("  ") + ZahlText(anzahl, locale) + QStringLiteral(" Gewinnreihen");
 }

@@ -63,6 +63,13 @@ TGewZahlen ZiehungAusPad(TDate datum, const GewinnzahlenPad& pad);
 Status ZiehungSpeichern(QVector<TGewZahlen>& gewZahlen, qsizetype index, const TGewZahlen& ziehung,
                         const QString& pfad);
 
+// Removes the draw at index and rewrites the draw file (backed up first). When the file cannot
+// be written, GewZahlen stays as it was.
+Status ZiehungLoeschen(QVector<TGewZahlen>& gewZahlen, qsizetype index, const QString& pfad);
+
+// "Soll die Ziehung vom 12.12.2026 (3 11 19 27 38 44, Superzahl 7) gelöscht werden? ..."
+QString ZiehungLoeschenFrage(const TGewZahlen& z, const QLocale& locale);
+
 // "  5.031 Gewinnreihen"
 QString ZiehungsanzahlText(qsizetype anzahl, const QLocale& locale);
 

@@ -4,16 +4,19 @@
 #include "core/draw_history.h"
 #include "core/program_state.h"
 #include "draw_table_model.h"
+#include "quick_entry.h"
 #include "statistics/draw_changes.h"
 #include "widgets/icons.h"
 #include "widgets/number_pad.h"
 #include "widgets/skin.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -25,6 +28,10 @@
 namespace kb {
 
 namespace {
+
+const QString TextDateiUnlesbar =
+    QStringLiteral("Die Gewinnzahlen-Datei konnte beim Start nicht gelesen werden. Damit sie nicht "
+                   "überschrieben wird, speichere ich nicht.\r\rIch breche erst einmal ab.");
 
 // Cells painted on white in normal type, right-aligned 3 pixels from the right edge;
 // the style's own margins would not leave room for two digits in a 25-pixel column.
@@ -113,6 +120,13 @@ void ZiehungsPanel::aufbauen() {
     LDay->setObjectName(QStringLiteral("LDay"));
     LDay->setAlignment(Qt::AlignCenter);
     wahl->addWidget(LDay, 1, 1);
+    EDatum = new QDateEdit(this);
+    EDatum->setObjectName(QStringLiteral("EDatum"));
+    EDatum->setCalendarPopup(true);
+    EDatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    EDatum->setToolTip(QStringLiteral("Datum der neuen Ziehung"));
+    EDatum->setVisible(false);
+    wahl->addWidget(EDatum, 1, 2, 1, 3, Qt::AlignLeft);
     wahl->setColumnStretch(4, 1);
     spalte->addLayout(wahl);
 
@@ -141,6 +155,15 @@ void ZiehungsPanel::aufbauen() {
     ueberschrift.setBold(true);
     Label5->setFont(ueberschrift);
     spalte->addWidget(Label5);
+
+    ESchnell = new QLineEdit(this);
+    ESchnell->setObjectName(QStringLiteral("ESchnell"));
+    ESchnell->setPlaceholderText(QStringLiteral("Schnelleingabe, z. B. 3 11 19 27 38 44 7"));
+    ESchnell->setToolTip(QStringLiteral("Sechs Gewinnzahlen und die Superzahl in einer Zeile, zum Beispiel\n"
+                                        "3 11 19 27 38 44 7 oder 3,11,19,27,38,44 SZ 7 oder 3-11-19-27-38-44/7;\n"
+                                        "mit der Eingabetaste auf das Zahlenfeld übernehmen."));
+    ESchnell->setMaxLength(80);
+    spalte->addWidget(ESchnell);
 
     m_zahlen = new Zahlenpad(
         {1, MaxZahl, 7, 0, QSize(36, 28), 8, QStringLiteral("PNummer"), skin::farbe::KugelRot}, this);
@@ -192,6 +215,8 @@ void ZiehungsPanel::aufbauen() {
     spalte->addWidget(G1, 1);
 
     connect(Combo1, &QComboBox::activated, this, &ZiehungsPanel::Combo1Change);
+    connect(ESchnell, &QLineEdit::returnPressed, this, &ZiehungsPanel::ESchnellEnter);
+    connect(EDatum, &QDateEdit::dateChanged, this, &ZiehungsPanel::neuesDatumGewaehlt);
     connect(m_zahlen, &Zahlenpad::geklickt, this, &ZiehungsPanel::BLotUrClick);
     connect(PSZ, &Zahlenpad::geklickt, this, &ZiehungsPanel::BLotUrClick);
     connect(BHinzu, &QPushButton::clicked, this, &ZiehungsPanel::BHinzuClick);
@@ -248,6 +273,38 @@ void ZiehungsPanel::hinzuModusSetzen(bool an) {
     m_hinzu = an;
     BHinzu->setIcon(symbolIcon(an ? Symbol::Abbrechen : Symbol::Hinzufuegen));
     BHinzu->setText(an ? TextAbbrechen : TextNeueZiehung);
+    if (EDatum)
+        EDatum->setVisible(an);
+}
+
+void ZiehungsPanel::hinzuModusBeenden() {
+    hinzuModusSetzen(false);
+    if (Combo1->count() > zustand().GewZahlen.size())
+        Combo1->removeItem(Combo1->count() - 1);
+}
+
+void ZiehungsPanel::neuesDatumGewaehlt(const QDate& datum) {
+    if (!m_hinzu || !datum.isValid() || Combo1->count() <= zustand().GewZahlen.size())
+        return;
+    m_neuesDatum = datum;
+    const QString text = DatumText(datum, zustand().LandesFormat);
+    Combo1->setItemText(Combo1->count() - 1, text);
+    LDay->setText(WochentagNamen.value(Wochentag(datum)));
+    Label5->setText(TextGewinnzahlenVom + QLatin1Char(' ') + text);
+}
+
+void ZiehungsPanel::ESchnellEnter() {
+    const Result<Schnelleingabe> e = SchnelleingabeLesen(ESchnell->text());
+    if (!e) {
+        m_dienste.dialoge->fehler(this, e.fehler());
+        return;
+    }
+    m_pad.leeren();
+    for (const std::uint8_t n : e->zahlen)
+        m_pad.BLotAuswerten(n);
+    m_pad.superzahl = e->superzahl;
+    padZeigen();
+    ESchnell->clear();
 }
 
 void ZiehungsPanel::padZeigen() {
@@ -299,6 +356,10 @@ void ZiehungsPanel::Combo1Change(int index) {
         LDay->setText(WochentagNamen.value(Wochentag(m_neuesDatum)));
         return;
     }
+    // Picking a stored draw while adding leaves add mode: "Speichern" then corrects that draw
+    // instead of filing its numbers under the new date.
+    if (m_hinzu)
+        hinzuModusBeenden();
     const TGewZahlen& z = gz[index];
     LDay->setText(WochentagNamen.value(Wochentag(z.datum)));
     m_pad = PadAusZiehung(z);
@@ -318,9 +379,7 @@ void ZiehungsPanel::BHinzuClick() {
     if (zustand().GewZahlen.isEmpty())
         downloadAnbieten();
     if (m_hinzu) {
-        hinzuModusSetzen(false);
-        if (Combo1->count() > zustand().GewZahlen.size())
-            Combo1->removeItem(Combo1->count() - 1);
+        hinzuModusBeenden();
         Combo1->setCurrentIndex(Combo1->count() - 1);
         // The pad held the cancelled draw; left there, "Speichern" would write it over the chosen one.
         BDelClick();
@@ -340,9 +399,35 @@ void ZiehungsPanel::BHinzuClick() {
     const QString text = DatumText(datum, zustand().LandesFormat);
     Combo1->addItem(text);
     Combo1->setCurrentIndex(Combo1->count() - 1);
+    {
+        const QSignalBlocker still(EDatum);
+        EDatum->setMaximumDate(m_dienste.uhr->heute());
+        EDatum->setDate(datum);
+    }
     BDelClick();
     LDay->setText(WochentagNamen.value(Wochentag(datum)));
     Label5->setText(TextGewinnzahlenVom + QLatin1Char(' ') + text);
+}
+
+void ZiehungsPanel::ZiehungLoeschenClick() {
+    QVector<TGewZahlen>& gz = zustand().GewZahlen;
+    const qsizetype index = Combo1->currentIndex();
+    if (index < 0 || index >= gz.size()) {
+        m_dienste.dialoge->information(this, TextKeineZiehungGewaehlt);
+        return;
+    }
+    if (m_dateiUnlesbar) {
+        m_dienste.dialoge->fehler(this, TextDateiUnlesbar);
+        return;
+    }
+    if (m_dienste.dialoge->frage(this, ZiehungLoeschenFrage(gz[index], zustand().LandesFormat),
+                                 Knoepfe::JaNein) != Antwort::Ja)
+        return;
+    if (const Status s = ZiehungLoeschen(gz, index, zustand().DatenPfad + GZDateiName); !s) {
+        m_dienste.dialoge->fehler(this, s.fehler());
+        return;
+    }
+    GewZahlenGeaendert(true);
 }
 
 void ZiehungsPanel::bsSkinSpeedButton2Click() {
@@ -362,19 +447,41 @@ void ZiehungsPanel::bsSkinSpeedButton2Click() {
         return;
     }
     if (m_dateiUnlesbar) {
-        m_dienste.dialoge->fehler(
-            this,
-            QStringLiteral("Die Gewinnzahlen-Datei konnte beim Start nicht gelesen werden. Damit sie nicht "
-                           "überschrieben wird, speichere ich nicht.\r\rIch breche erst einmal ab."));
+        m_dienste.dialoge->fehler(this, TextDateiUnlesbar);
         return;
     }
-    const Status s =
-        ZiehungSpeichern(gz, index, ZiehungAusPad(datum, m_pad), zustand().DatenPfad + GZDateiName);
+    const QString pfad = zustand().DatenPfad + GZDateiName;
+    if (m_hinzu) {
+        const NeuesDatum pruefung = NeuesDatumPruefen(gz, m_neuesDatum, m_dienste.uhr->heute());
+        if (pruefung == NeuesDatum::KeinZiehungstag) {
+            if (m_dienste.dialoge->frage(this, NeuesDatumText(pruefung, m_neuesDatum)) != Antwort::Ja)
+                return;
+        } else if (pruefung != NeuesDatum::Ok) {
+            m_dienste.dialoge->fehler(this, NeuesDatumText(pruefung, m_neuesDatum));
+            return;
+        }
+        const qsizetype vorher = gz.size();
+        const Result<qsizetype> neu = ZiehungEinfuegen(gz, ZiehungAusPad(datum, m_pad), pfad);
+        if (!neu) {
+            m_dienste.dialoge->fehler(this, neu.fehler());
+            return;
+        }
+        hinzuModusSetzen(false);
+        if (*neu == vorher) {
+            GewZahlenGeaendert(false);
+            return;
+        }
+        // Filed before newer draws: the list is rebuilt, and the new draw stays chosen.
+        GewZahlenGeaendert(true);
+        Combo1->setCurrentIndex(static_cast<int>(*neu));
+        Combo1Change(static_cast<int>(*neu));
+        return;
+    }
+    const Status s = ZiehungSpeichern(gz, index, ZiehungAusPad(datum, m_pad), pfad);
     if (!s) {
         m_dienste.dialoge->fehler(this, s.fehler());
         return;
     }
-    hinzuModusSetzen(false);
     GewZahlenGeaendert(false);
 }
 

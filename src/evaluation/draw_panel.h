@@ -9,6 +9,8 @@
 #include <functional>
 
 class QComboBox;
+class QDateEdit;
+class QLineEdit;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -50,12 +52,18 @@ public Q_SLOTS:
     void Combo1Change(int index);
     void BHinzuClick();
     void bsSkinSpeedButton2Click();
+    // The quick entry line: a whole draw typed in one line goes onto the pad.
+    void ESchnellEnter();
+    // Deletes the draw chosen in Combo1 after a question; the history is backed up first.
+    void ZiehungLoeschenClick();
 
 private:
     void aufbauen();
     void gewZahlenGeaendert(bool ersetzt);
     void hinzuModusSetzen(bool an);
     void padZeigen();
+    void neuesDatumGewaehlt(const QDate& datum);
+    void hinzuModusBeenden();
     int datumsBreite() const;
 
     Dienste& m_dienste;
@@ -69,6 +77,8 @@ private:
     QPushButton* BDel = nullptr;
     QPushButton* bsSkinSpeedButton2 = nullptr;
     QLabel* Label5 = nullptr;
+    QLineEdit* ESchnell = nullptr;
+    QDateEdit* EDatum = nullptr; // date of a new draw, shown while adding
     Zahlenpad* m_zahlen = nullptr;
     Zahlenpad* PSZ = nullptr;
     QLabel* LZT = nullptr;

@@ -1,5 +1,7 @@
 #include "evaluation_panel.h"
 
+#include "statistics/draw_changes.h"
+
 #include "core/date.h"
 #include "core/program_state.h"
 #include "ticket_models.h"
@@ -43,19 +45,15 @@ AuswertungsPanel::AuswertungsPanel(bool system, Dienste& dienste, QWidget* elter
     cbBack->setObjectName(QStringLiteral("cbBack"));
     combo2 = new QComboBox(this);
     combo2->setObjectName(QStringLiteral("combo2"));
-    // A copy of the draw list as it is now: draws added later appear in tabs opened later.
-    QStringList daten;
-    daten.reserve(z.GewZahlen.size());
-    for (const TGewZahlen& g : z.GewZahlen)
-        daten.append(DatumText(g.datum, z.LandesFormat));
     for (QComboBox* c : {Combo1, combo2}) {
-        c->addItems(daten);
         c->setMaxVisibleItems(16);
         c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         c->setFont(fett);
     }
-    Combo1->setCurrentIndex(static_cast<int>(daten.size()) - 1);
-    combo2->setCurrentIndex(static_cast<int>(daten.size()) - 2 >= 0 ? static_cast<int>(daten.size()) - 2 : -1);
+    ziehungslistenFuellen();
+    // The lists index GewZahlen: a deleted, restored or imported draw moves the others.
+    connect(&Ziehungsmeldungen::instanz(), &Ziehungsmeldungen::gewZahlenGeaendert, this,
+            &AuswertungsPanel::ziehungslistenFuellen);
     wahl->addWidget(fuer, 0, 0);
     wahl->addWidget(Combo1, 0, 1);
     wahl->addWidget(cbBack, 1, 0);
@@ -127,6 +125,11 @@ AuswertungsPanel::AuswertungsPanel(bool system, Dienste& dienste, QWidget* elter
     summen->addWidget(LGesGewinn, 2, 1);
     summen->setColumnStretch(3, 1);
     layout->addLayout(summen);
+    m_hinweisGeschaetzt = new QLabel(GeschaetztHinweis, this);
+    m_hinweisGeschaetzt->setObjectName(QStringLiteral("LGeschaetzt"));
+    m_hinweisGeschaetzt->setWordWrap(true);
+    m_hinweisGeschaetzt->setVisible(false);
+    layout->addWidget(m_hinweisGeschaetzt);
 
     connect(BStart, &QPushButton::clicked, this, &AuswertungsPanel::BStartClick);
     connect(BZeig, &QPushButton::clicked, this, &AuswertungsPanel::BZeigClick);
@@ -140,7 +143,26 @@ AuswertungsPanel::~AuswertungsPanel() {
         m_waechter->waitForFinished();
 }
 
+void AuswertungsPanel::ziehungslistenFuellen() {
+    const Programmzustand& z = zustand();
+    QStringList daten;
+    daten.reserve(z.GewZahlen.size());
+    for (const TGewZahlen& g : z.GewZahlen)
+        daten.append(DatumText(g.datum, z.LandesFormat));
+    const int n = static_cast<int>(daten.size());
+    // Chosen dates stay chosen where they still exist; else the newest draw and the one before.
+    const std::array<std::pair<QComboBox*, int>, 2> listen{{{Combo1, n - 1}, {combo2, n >= 2 ? n - 2 : -1}}};
+    for (const auto& [c, vorgabe] : listen) {
+        const QString vorher = c->currentText();
+        c->clear();
+        c->addItems(daten);
+        const int i = vorher.isEmpty() ? -1 : static_cast<int>(daten.lastIndexOf(vorher));
+        c->setCurrentIndex(i >= 0 ? i : vorgabe);
+    }
+}
+
 void AuswertungsPanel::ergebnisLeeren() {
+    m_hinweisGeschaetzt->setVisible(false);
     LHGew->clear();
     LHGewWann->clear();
     LGesGewinn->clear();
@@ -194,8 +216,9 @@ void AuswertungsPanel::ergebnisZeigen(AuswertungsErgebnis e) {
     QStringList namen;
     for (const AuswertungsFeld& f : m_schein.felder)
         namen.append(f.name);
-    LGesGewinn->setText(GeldWaehrungText(e.gesamt, locale));
-    LHGew->setText(GeldWaehrungText(e.hoechst, locale));
+    LGesGewinn->setText(GesamtgewinnText(e.gesamt, e.gesamtGeschaetzt, locale));
+    LHGew->setText(HoechstgewinnText(e, locale));
+    m_hinweisGeschaetzt->setVisible(e.gesamtGeschaetzt > 0 || (e.hoechstGeschaetzt && e.hoechstZeile > 0));
     LHGewWann->setText(e.hoechstDatum);
     LHGewWann->setProperty("tag", e.hoechstZeile);
     m_modell->setzen(std::move(e), namen);

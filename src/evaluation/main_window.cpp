@@ -2,8 +2,12 @@
 
 #include "core/program_state.h"
 #include "ticket_tabs.h"
+#include "backup_window.h"
 #include "draw_panel.h"
+#include "popularity/popularity_cache.h"
 #include "quotas/quota_file.h"
+#include "tickets/auto_check_panel.h"
+#include "tickets/my_tickets_window.h"
 #include "window_router.h"
 #include "widgets/icons.h"
 #include "widgets/window_help.h"
@@ -17,6 +21,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace kb {
 
@@ -38,6 +43,10 @@ void TFAuswertung::FormCreate() {
     Pleft = m_ziehungen;
     Pright = new Tippauswertung(m_dienste, mitte);
     Pright->setObjectName(QStringLiteral("Pright"));
+    connect(Pright, &Tippauswertung::zuMeinenScheinen, this, [this](const QString& pfad) {
+        if (auto* w = qobject_cast<TFMeineScheine*>(m_router.oeffne(QStringLiteral("FMeineScheine"))))
+            w->dateiHinzufuegen(pfad);
+    });
     seiten->addWidget(Pleft);
     seiten->addWidget(Pright, 1);
     spalten->addLayout(seiten, 1);
@@ -54,7 +63,10 @@ void TFAuswertung::FormCreate() {
     connect(image3, &QToolButton::clicked, this,
             [this] { webLinkOeffnen(m_dienste, this, WebLink::Startseite); });
     unten->addWidget(image3);
-    unten->addStretch(1);
+    m_pruefPanel = new AutoPruefPanel(m_dienste, mitte);
+    connect(m_pruefPanel, &AutoPruefPanel::meineScheineOeffnen, this,
+            [this] { m_router.oeffne(QStringLiteral("FMeineScheine")); });
+    unten->addWidget(m_pruefPanel, 1);
     BSchliessen = new QPushButton(QStringLiteral("Sch&ließen"), mitte);
     BSchliessen->setObjectName(QStringLiteral("BSchliessen"));
     connect(BSchliessen, &QPushButton::clicked, this, &TFAuswertung::BCloseClick);
@@ -70,6 +82,9 @@ void TFAuswertung::FormCreate() {
     m_ziehungen->GZEinlesen();
     if (const Status s = QuotenListeLaden(zustand().DatenPfad + QuoDateiName, zustand().QuotenListe); !s)
         m_dienste.dialoge->fehler(this, s.fehler());
+    // The popularity model is learned while the start window shows, so its first use is instant.
+    (void)QtConcurrent::run(
+        [gew = zustand().GewZahlen, quoten = zustand().QuotenListe] { (void)BeliebtheitFuer(gew, quoten); });
 }
 
 QSize TFAuswertung::clientGroesse() const { return {width(), height() - menuBar()->sizeHint().height()}; }
@@ -127,6 +142,11 @@ void TFAuswertung::menuUndWerkzeugleisteAnlegen() {
             m_dienste.dialoge->information(
                 this, QStringLiteral("Auf diesem System wurde kein Taschenrechner-Programm gefunden."));
     });
+    QAction* meine = neueAktion(QStringLiteral("BMeineScheine"), QStringLiteral("&Meine Scheine..."),
+                                QStringLiteral("FMeineScheine"));
+    meine->setIcon(symbolIcon(Symbol::MeineScheine));
+    QAction* bilanz = neueAktion(QStringLiteral("BBilanz"), QStringLiteral("&Bilanz..."), QStringLiteral("FBilanz"));
+    bilanz->setIcon(symbolIcon(Symbol::Bilanz));
     QAction* hilfe = neueAktion(QStringLiteral("BHelp"), QStringLiteral("Hilfe"), {});
     hilfe->setIcon(symbolIcon(Symbol::Hilfe));
     QAction* inhalt = neueAktion(QStringLiteral("MInhalt"), QStringLiteral("&Inhalt"), {});
@@ -146,6 +166,8 @@ void TFAuswertung::menuUndWerkzeugleisteAnlegen() {
         {nueberk, QStringLiteral("n über k berechnen")},
         {kalender, QStringLiteral("Kalender")},
         {rechner, QStringLiteral("Taschenrechner")},
+        {meine, QStringLiteral("Meine Scheine: Spielzeiten und automatische Prüfung")},
+        {bilanz, QStringLiteral("Bilanz: Einsatz und Gewinn")},
         {hilfe, QStringLiteral("Hilfe")}};
     for (const auto& [a, hinweis] : hinweise)
         a->setToolTip(hinweis);
@@ -155,6 +177,9 @@ void TFAuswertung::menuUndWerkzeugleisteAnlegen() {
     datei->addActions({oeffnen, eingabeN, eingabeS, druck});
     datei->addSeparator();
     datei->addAction(systemWahl);
+    datei->addSeparator();
+    datei->addActions(ziehungsAktionenAnlegen());
+    datei->addActions({meine, bilanz});
     datei->addSeparator();
     datei->addAction(beenden);
 
@@ -179,8 +204,8 @@ void TFAuswertung::menuUndWerkzeugleisteAnlegen() {
     Tool1->setIconSize(QSize(32, 32));
     Tool1->setContextMenuPolicy(Qt::PreventContextMenu);
     addToolBar(Qt::TopToolBarArea, Tool1);
-    for (QAction* a :
-         {beenden, eingabeN, eingabeS, druck, systemWahl, zufall, statistik, update, quoten, nueberk, kalender, rechner}) {
+    for (QAction* a : {beenden, eingabeN, eingabeS, druck, systemWahl, zufall, statistik, update, quoten, nueberk, kalender,
+                       rechner, meine, bilanz}) {
         Tool1->addAction(a);
         Tool1->widgetForAction(a)->setObjectName(a->objectName());
     }
@@ -204,6 +229,21 @@ void TFAuswertung::menuUndWerkzeugleisteAnlegen() {
     routenAktualisieren();
 }
 
+QList<QAction*> TFAuswertung::ziehungsAktionenAnlegen() {
+    QAction* loeschen = neueAktion(QStringLiteral("MZiehungLoeschen"), QStringLiteral("Ziehung löschen…"), {});
+    connect(loeschen, &QAction::triggered, this, [this] { m_ziehungen->ZiehungLoeschenClick(); });
+    QAction* sicherung =
+        neueAktion(QStringLiteral("MSicherung"), QStringLiteral("Sicherung wiederherstellen…"), {});
+    connect(sicherung, &QAction::triggered, this, &TFAuswertung::SicherungClick);
+    return {loeschen, sicherung};
+}
+
+void TFAuswertung::SicherungClick() {
+    auto* fenster = new TFSicherungen(m_dienste, this);
+    fenster->setAttribute(Qt::WA_DeleteOnClose);
+    fenster->open();
+}
+
 void TFAuswertung::routenAktualisieren() {
     for (auto it = m_ziele.cbegin(); it != m_ziele.cend(); ++it)
         it.key()->setEnabled(m_router.kannOeffnen(it.value()));
@@ -225,6 +265,8 @@ void TFAuswertung::FormShow() {
     zustand().SZiehung = m_einstellungen.sZiehung;
     Pright->einstellungenUebernehmen(m_einstellungen);
     Pright->startDateienOeffnen(m_einstellungen);
+    // Draws added since the last run are checked against "Meine Scheine".
+    m_pruefPanel->pruefen();
     if (zustand().GewZahlen.isEmpty())
         m_ziehungen->downloadAnbieten();
 }

@@ -12,6 +12,7 @@ class QToolBar;
 
 namespace kb {
 
+class AutoPruefPanel;
 class Fensterverwaltung;
 class Tippauswertung;
 class ZiehungsPanel;
@@ -36,10 +37,13 @@ public:
     QAction* aktion(const QString& name) const { return m_aktionen.value(name); }
     Tippauswertung* tippauswertung() const { return Pright; }
     ZiehungsPanel* ziehungen() const { return m_ziehungen; }
+    AutoPruefPanel* pruefPanel() const { return m_pruefPanel; }
     const AuswertungEinstellungen& einstellungen() const { return m_einstellungen; }
 
 public Q_SLOTS:
     void BCloseClick();
+    // "Sicherung wiederherstellen…": the list of backups of the draws and quotas.
+    void SicherungClick();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -50,6 +54,7 @@ private:
     void FormShow();
     bool FormCloseQuery();
     void menuUndWerkzeugleisteAnlegen();
+    QList<QAction*> ziehungsAktionenAnlegen();
     QAction* neueAktion(const QString& name, const QString& text, const QString& ziel);
 
     Dienste& m_dienste;
@@ -59,6 +64,7 @@ private:
     QWidget* Pleft = nullptr;
     Tippauswertung* Pright = nullptr;
     QPushButton* BSchliessen = nullptr;
+    AutoPruefPanel* m_pruefPanel = nullptr; // the automatic check of "Meine Scheine"
     QHash<QString, QAction*> m_aktionen;   // by object name
     QHash<QAction*, QString> m_ziele;      // action -> component name of the window it opens
     AuswertungEinstellungen m_einstellungen;

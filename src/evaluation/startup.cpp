@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "core/backups.h"
 #include "core/program_state.h"
 #include "entry/entry_window.h"
 #include "entry/system_entry_window.h"
@@ -16,18 +17,26 @@
 #include "statistics/distribution_window.h"
 #include "systems/selection_window.h"
 #include "statistics/statistics_window.h"
+#include "tickets/balance_window.h"
+#include "tickets/my_tickets_window.h"
+#include "ticket_tabs.h"
 #include "widgets/window_help.h"
 #include "widgets/window_setup.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QTabWidget>
 
 #include <exception>
 
 namespace kb {
 
-Programmstart::Programmstart(Dienste& dienste) : m_dienste(dienste) {}
+Programmstart::Programmstart(Dienste& dienste) : m_dienste(dienste) {
+    // Backups are named by the program's clock, which tests replace.
+    if (Clock* uhr = m_dienste.uhr)
+        SicherungsUhrSetzen([uhr] { return uhr->jetzt(); });
+}
 
 Programmstart::~Programmstart() {
     // Every window still open goes with the program, whoever created it.
@@ -38,6 +47,7 @@ Programmstart::~Programmstart() {
     for (const QPointer<QWidget>& w : fenster)
         delete w.data();
     delete m_start.data();
+    SicherungsUhrSetzen({});
 }
 
 void Programmstart::ausfuehren() {
@@ -104,6 +114,26 @@ void Programmstart::routenRegistrieren() {
                          Regel::MitSanduhrOhneNachVorn);
     // Destroyed when closed, so the next opening creates it anew.
     m_router.registriere(QStringLiteral("FQuoten"), [&d] { return new TFQuoten(d); });
+    m_router.registriere(QStringLiteral("FBilanz"), [&d] { return new TFBilanz(d); });
+    m_router.registriere(QStringLiteral("FMeineScheine"), [this] {
+        auto* w = new TFMeineScheine(
+            m_dienste,
+            [this](const QString& pfad) {
+                // The ticket in a new tab of the main window, brought to the front.
+                if (!m_haupt)
+                    return;
+                QWidget* tab = m_haupt->tippauswertung()->DateienEinlesen(pfad);
+                m_haupt->tippauswertung()->tabs()->setCurrentWidget(tab);
+                m_router.oeffne(QStringLiteral("FAuswertung"));
+            },
+            [this] { m_router.oeffne(QStringLiteral("FBilanz")); });
+        // An open balance window offers the changed list.
+        QObject::connect(w, &TFMeineScheine::listeGeaendert, w, [this] {
+            if (auto* b = qobject_cast<TFBilanz*>(m_router.fenster(QStringLiteral("FBilanz"))))
+                b->scheineLaden();
+        });
+        return w;
+    });
 }
 
 } // namespace kb

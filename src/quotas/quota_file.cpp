@@ -1,5 +1,6 @@
 #include "quota_file.h"
 
+#include "core/backups.h"
 #include "core/record_file.h"
 
 namespace kb {
@@ -47,6 +48,14 @@ bool IstStandardbetrag(TDate datum, int klasse, Geld betrag) {
     return StandardquotenFuer(datum).q[static_cast<std::size_t>(klasse)] == betrag;
 }
 
+std::optional<TDate> ErsteRealquote(const QVector<TQuoten>& quoten) {
+    for (const TQuoten& q : quoten)
+        for (int k = 1; k <= 9; ++k)
+            if (q.q[static_cast<std::size_t>(k)] != 0 && !IstStandardbetrag(q.datum, k, q.q[static_cast<std::size_t>(k)]))
+                return q.datum;
+    return std::nullopt;
+}
+
 Result<QuotenDatei> QuotenDateiLesen(const QString& pfad) {
     Result<DateiInhalt> inhalt = DateiLesen(pfad);
     if (!inhalt)
@@ -64,7 +73,7 @@ Status QuotenListeLaden(const QString& pfad, QVector<TQuoten>& liste) {
 }
 
 Status QuotenDateiSchreiben(const QString& pfad, const QVector<TQuoten>& quoten) {
-    return DateiSchreibenAtomar(pfad, RecordsZuBytes<TQuoten>(quoten));
+    return DateiMitSicherungSchreiben(pfad, RecordsZuBytes<TQuoten>(quoten));
 }
 
 } // namespace kb

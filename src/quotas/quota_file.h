@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <array>
+#include <optional>
 
 namespace kb {
 
@@ -33,6 +34,10 @@ const StandardquotenZeile& StandardquotenFuer(TDate datum);
 // counts as unknown (an estimate). Classes outside 1..9 are never standard.
 bool IstStandardbetrag(TDate datum, int klasse, Geld betrag);
 
+// Date of the first record that holds a real amount (non-zero and not standard) in any class;
+// nothing when the list has none.
+std::optional<TDate> ErsteRealquote(const QVector<TQuoten>& quoten);
+
 // Reads all 80-byte records in file order; a trailing partial record is ignored and
 // nothing is validated. A missing file yields no records (vorhanden = false).
 struct QuotenDatei {
@@ -45,7 +50,7 @@ Result<QuotenDatei> QuotenDateiLesen(const QString& pfad);
 // or cannot be read.
 Status QuotenListeLaden(const QString& pfad, QVector<TQuoten>& liste);
 
-// Writes the records in order through a temporary file.
+// Writes the records in order through a temporary file; a changed file is backed up first.
 Status QuotenDateiSchreiben(const QString& pfad, const QVector<TQuoten>& quoten);
 
 } // namespace kb

@@ -3,6 +3,7 @@
 #include "core/ini_file.h"
 #include "core/program_state.h"
 #include "core/record_file.h"
+#include "evaluation/backup_window.h"
 #include "evaluation/draw_panel.h"
 #include "evaluation/main_window.h"
 #include "evaluation/window_router.h"
@@ -13,7 +14,10 @@
 #include "widgets/number_pad.h"
 
 #include <QAbstractItemModelTester>
+#include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -421,6 +425,134 @@ private Q_SLOTS:
             f.w->show();
             QVERIFY(f.d.dialoge.meldungen.isEmpty());
         }
+    }
+
+    // Picking a stored draw while adding ends add mode: "Speichern" corrects that draw and
+    // never files its numbers under the new date.
+    void ziehungWaehlenBeendetHinzufuegen() {
+        QVERIFY(GZDateiSchreiben(gzPfad(), beispiel).ok());
+        Fenster f(&m_updateGeoeffnet);
+        f.klick(QStringLiteral("BHinzu"));
+        QCOMPARE(f.combo->count(), 4);
+        f.waehle(1);
+        QVERIFY(!f.w->ziehungen()->hinzuModus());
+        QCOMPARE(f.hinzu->text(), QStringLiteral("Neue Ziehung"));
+        QCOMPARE(f.eintraege(), (QStringList{"30.03.2024", "03.04.2024", "06.04.2024"}));
+        f.klick(QStringLiteral("PNummer49"));
+        f.klick(QStringLiteral("PNummer48"));
+        f.klick(QStringLiteral("bsSkinSpeedButton2"));
+        QVERIFY(f.d.dialoge.meldungen.isEmpty());
+        QCOMPARE(zustand().GewZahlen.size(), 3);
+        QCOMPARE(zustand().GewZahlen[1], ziehung(QDate(2024, 4, 3), {1, 8, 17, 22, 30, 48}, 0));
+        QCOMPARE(GZDateiLesen(gzPfad())->size(), 3);
+    }
+
+    // One line fills the pad; a wrong line says why and leaves the pad as it was.
+    void schnelleingabe() {
+        QVERIFY(GZDateiSchreiben(gzPfad(), beispiel).ok());
+        Fenster f(&m_updateGeoeffnet);
+        auto* zeile = f.w->findChild<QLineEdit*>(QStringLiteral("ESchnell"));
+        QVERIFY(zeile);
+        f.klick(QStringLiteral("BHinzu"));
+        QTest::keyClicks(zeile, QStringLiteral("3-11-19-27-38-44/7"));
+        QTest::keyClick(zeile, Qt::Key_Return);
+        QCOMPARE(f.gewaehlteKnoepfe(), (QStringList{"PNummer11", "PNummer19", "PNummer27", "PNummer3",
+                                                    "PNummer38", "PNummer44", "PSZNummer7"}));
+        QVERIFY(zeile->text().isEmpty());
+        QTest::keyClicks(zeile, QStringLiteral("3 11 19 27 38 50 7"));
+        QTest::keyClick(zeile, Qt::Key_Return);
+        QCOMPARE(f.d.dialoge.texte(), QStringList{"Die Zahl 50 liegt nicht zwischen 1 und 49."});
+        QCOMPARE(f.w->ziehungen()->pad().anzahl, 6);
+        QCOMPARE(f.w->ziehungen()->pad().superzahl, 7);
+        f.klick(QStringLiteral("bsSkinSpeedButton2"));
+        QCOMPARE(zustand().GewZahlen.back(), ziehung(QDate(2024, 4, 10), {3, 11, 19, 27, 38, 44}, 7));
+    }
+
+    // A new draw can take any free past date: a missing Wednesday is filed between its neighbours,
+    // a Sunday only after a question, a taken day or a future one not at all.
+    void datumDerNeuenZiehung() {
+        QVERIFY(GZDateiSchreiben(gzPfad(), beispiel).ok());
+        Fenster f(&m_updateGeoeffnet);
+        auto* datum = f.w->findChild<QDateEdit*>(QStringLiteral("EDatum"));
+        QVERIFY(datum);
+        QVERIFY(datum->isHidden());
+        f.klick(QStringLiteral("BHinzu"));
+        QVERIFY(!datum->isHidden());
+        QCOMPARE(datum->date(), QDate(2024, 4, 10));
+        const auto eingeben = [&](const QString& text) {
+            auto* zeile = f.w->findChild<QLineEdit*>(QStringLiteral("ESchnell"));
+            zeile->setText(text);
+            Q_EMIT zeile->returnPressed();
+        };
+
+        datum->setDate(QDate(2024, 4, 6)); // taken
+        QCOMPARE(f.combo->currentText(), QStringLiteral("06.04.2024"));
+        eingeben(QStringLiteral("1 2 3 4 5 6 0"));
+        f.klick(QStringLiteral("bsSkinSpeedButton2"));
+        QCOMPARE(f.d.dialoge.meldungen.size(), 1);
+        QVERIFY(f.d.dialoge.meldungen[0].text.startsWith(QStringLiteral("Für den 06.04.2024 gibt es schon")));
+        QCOMPARE(zustand().GewZahlen.size(), 3);
+
+        datum->setDate(QDate(2024, 3, 31)); // a Sunday
+        QCOMPARE(f.lday->text(), QStringLiteral("Sonntag"));
+        f.d.dialoge.antworten.enqueue(Antwort::Nein);
+        f.klick(QStringLiteral("bsSkinSpeedButton2"));
+        QCOMPARE(f.d.dialoge.meldungen.size(), 2);
+        QCOMPARE(f.d.dialoge.meldungen[1].art, Nachricht::Bestaetigung);
+        QCOMPARE(zustand().GewZahlen.size(), 3);
+        QVERIFY(f.w->ziehungen()->hinzuModus());
+
+        f.d.dialoge.antworten.enqueue(Antwort::Ja);
+        f.klick(QStringLiteral("bsSkinSpeedButton2"));
+        QCOMPARE(zustand().GewZahlen.size(), 4);
+        QCOMPARE(zustand().GewZahlen[1], ziehung(QDate(2024, 3, 31), {1, 2, 3, 4, 5, 6}, 0));
+        QCOMPARE(*GZDateiLesen(gzPfad()), zustand().GewZahlen);
+        QCOMPARE(f.eintraege(), (QStringList{"30.03.2024", "31.03.2024", "03.04.2024", "06.04.2024"}));
+        QCOMPARE(f.combo->currentIndex(), 1);
+        QCOMPARE(f.label5->text(), QStringLiteral("Gewinnzahlen vom 31.03.2024"));
+        QCOMPARE(f.zeile(2), (QStringList{"31.03.2024", "1", "2", "3", "4", "5", "6", "0"}));
+        QVERIFY(!f.w->ziehungen()->hinzuModus());
+
+        // The date field cannot go past today.
+        f.klick(QStringLiteral("BHinzu"));
+        datum->setDate(QDate(2024, 4, 13));
+        QCOMPARE(datum->date(), QDate(2024, 4, 11));
+    }
+
+    // Deleting asks first, keeps a backup, and the backup brings the draw back.
+    void loeschenUndWiederherstellen() {
+        QVERIFY(GZDateiSchreiben(gzPfad(), beispiel).ok());
+        Fenster f(&m_updateGeoeffnet);
+        f.waehle(1);
+        f.d.dialoge.antworten.enqueue(Antwort::Nein);
+        f.w->aktion(QStringLiteral("MZiehungLoeschen"))->trigger();
+        QCOMPARE(f.d.dialoge.meldungen.size(), 1);
+        QVERIFY(f.d.dialoge.meldungen[0].text.startsWith(
+            QStringLiteral("Soll die Ziehung vom 03.04.2024 (49 1 17 22 30 8, Superzahl 0) gelöscht werden?")));
+        QCOMPARE(zustand().GewZahlen, beispiel);
+
+        f.d.dialoge.antworten.enqueue(Antwort::Ja);
+        f.w->aktion(QStringLiteral("MZiehungLoeschen"))->trigger();
+        const QVector<TGewZahlen> ohne = {beispiel[0], beispiel[2]};
+        QCOMPARE(zustand().GewZahlen, ohne);
+        QCOMPARE(*GZDateiLesen(gzPfad()), ohne);
+        QCOMPARE(f.eintraege(), (QStringList{"30.03.2024", "06.04.2024"}));
+        QCOMPARE(f.lzt->text(), QStringLiteral("  2 Gewinnreihen"));
+        QCOMPARE(statistik().ziehungen[KategorieMittwoch].size(), 0);
+
+        TFSicherungen fenster(f.d.dienste, f.w.get());
+        QCOMPARE(fenster.eintraege().size(), 1);
+        QCOMPARE(fenster.eintraege()[0].datei, QStringLiteral("Gewinnzahlen (GZ.649)"));
+        QCOMPARE(fenster.eintraege()[0].inhalt, QStringLiteral("3 Ziehungen bis 06.04.2024"));
+        f.d.dialoge.antworten.enqueue(Antwort::Ja);
+        QTest::mouseClick(fenster.findChild<QPushButton*>(QStringLiteral("BWiederherstellen")), Qt::LeftButton);
+        QCOMPARE(zustand().GewZahlen, beispiel);
+        QCOMPARE(*GZDateiLesen(gzPfad()), beispiel);
+        QCOMPARE(f.eintraege(), (QStringList{"30.03.2024", "03.04.2024", "06.04.2024"}));
+        QCOMPARE(statistik().ziehungen[KategorieMittwoch].size(), 1);
+        // The state before the restore is kept too.
+        QCOMPARE(fenster.eintraege().size(), 2);
+        QCOMPARE(fenster.eintraege()[0].inhalt, QStringLiteral("2 Ziehungen bis 06.04.2024"));
     }
 
     void webLinks_data() {

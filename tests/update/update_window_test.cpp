@@ -359,7 +359,7 @@ private Q_SLOTS:
         for (const QString& name : DatensatzStartDateien)
             QCOMPARE(lesen(daten + name), lesen(QStringLiteral(KB_DATENSATZ_DIR "/") + name));
         QVERIFY(!QFile::exists(daten + GZDateiName));
-        QCOMPARE(zustand().QuotenListe.size(), 731);
+        QCOMPARE(zustand().QuotenListe.size(), 1322);
         QVERIFY(zustand().GewZahlen.isEmpty());
 
         QSignalSpy geladen(&Ziehungsmeldungen::instanz(), &Ziehungsmeldungen::gewZahlenGeaendert);

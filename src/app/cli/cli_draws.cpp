@@ -95,14 +95,14 @@ void ergebnisAusgeben(Kontext& k, const QString& pfad, const AuswertungsSchein& 
         if (csv) {
             csv->zeile({pfad, k.datum(ziehung.dat), feldNr, QString::number(z.reihe),
                         QString::number(TrefferDerKlasse(z.klasse)), QString::number(z.klasse),
-                        k.betrag(z.betrag)});
+                        k.betrag(z.betrag), z.geschaetzt ? QStringLiteral("standard") : QStringLiteral("echt")});
             continue;
         }
         QStringList zellen{ziehung.SDatum};
         if (schein.system)
             zellen += {feldNr, schein.felder.value(feld).name};
-        zellen +=
-            {QString::number(z.reihe), KlassenTexte[z.klasse], QString::number(z.klasse), k.betrag(z.betrag)};
+        zellen += {QString::number(z.reihe), KlassenTexte[z.klasse], QString::number(z.klasse),
+                   GewinnText(z.betrag, z.geschaetzt, k.deutsch())};
         zeilen.append(zellen);
     }
     if (csv)
@@ -124,9 +124,11 @@ void ergebnisAusgeben(Kontext& k, const QString& pfad, const AuswertungsSchein& 
             t.zeile(z);
     }
     k.zeile(QStringLiteral("Höchstgewinn: %1 am: %2")
-                .arg(GeldWaehrungText(e.hoechst, k.deutsch()),
+                .arg(HoechstgewinnText(e, k.deutsch()),
                      e.hoechstDatum.isEmpty() ? QStringLiteral("---") : e.hoechstDatum));
-    k.zeile(QStringLiteral("Gesamtgewinn: %1").arg(GeldWaehrungText(e.gesamt, k.deutsch())));
+    k.zeile(QStringLiteral("Gesamtgewinn: %1").arg(GesamtgewinnText(e.gesamt, e.gesamtGeschaetzt, k.deutsch())));
+    if (e.gesamtGeschaetzt > 0)
+        k.zeile(GeschaetztHinweis);
 }
 
 int auswerten(Kontext& k, const Aufruf& a) {
@@ -158,7 +160,8 @@ int auswerten(Kontext& k, const Aufruf& a) {
                                                            {{}, QStringLiteral("reihe")},
                                                            {{}, QStringLiteral("richtige")},
                                                            {{}, QStringLiteral("klasse")},
-                                                           {{}, QStringLiteral("gewinn")}});
+                                                           {{}, QStringLiteral("gewinn")},
+                                                           {{}, QStringLiteral("quote")}});
     int status = ExitOk;
     bool ersterSchein = true;
     for (const QString& pfad : a.argumente) {

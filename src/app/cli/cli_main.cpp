@@ -37,6 +37,8 @@ QVector<Befehl> alleBefehle() {
     ReihenBefehle(b);
     WerkzeugBefehle(b);
     AktualisierenBefehle(b);
+    BilanzBefehle(b);
+    BeliebtheitsBefehle(b);
     return b;
 }
 

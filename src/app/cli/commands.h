@@ -39,5 +39,7 @@ void AktualisierenBefehle(QVector<Befehl>& b);
 
 // The table of "ziehungen" (date, six numbers, Superzahl), shared by the commands that list draws.
 void ZiehungenAusgeben(Kontext& k, const QVector<TGewZahlen>& ziehungen);
+void BilanzBefehle(QVector<Befehl>& b);
+void BeliebtheitsBefehle(QVector<Befehl>& b);
 
 } // namespace kb::cli
