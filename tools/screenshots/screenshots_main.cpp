@@ -346,7 +346,10 @@ int main(int argc, char* argv[]) {
         kb::ZiehungsKonflikt k;
         k.eigene = kb::zustand().GewZahlen.constLast();
         k.quelle = k.eigene;
-        k.quelle.GZ[0] = k.eigene.GZ[0] == 49 ? 48 : 49;
+        std::uint8_t andere = 1;
+        while (k.eigene.menge().enthaelt(andere))
+            ++andere;
+        k.quelle.GZ[0] = andere;
         kb::TFKonflikte konflikte(QStringLiteral("Lotto-API"), {k}, {}, kb::zustand().LandesFormat);
         speichern(&konflikte, QStringLiteral("FKonflikte"));
     }
