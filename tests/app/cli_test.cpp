@@ -623,9 +623,12 @@ private Q_SLOTS:
                                     << QStringLiteral("Nach \"--von\" fehlt ein Wert.");
         QTest::newRow("falsches Datum") << a({"ziehungen", "--von", "31.02.2024"}) << 2
                                         << QStringLiteral("\"31.02.2024\" (--von) ist kein gültiges Datum.");
-        QTest::newRow("Datenordner ohne Ziehungen")
-            << a({"ziehungen", "--daten", "/nicht/da"}) << 1
-            << QStringLiteral("Die Datei \"/nicht/da/GZ.649\" wurde nicht gefunden.");
+        // Commands that need draws name the command that brings them.
+        for (const char* befehl : {"ziehungen", "auswerten x.nkb", "statistik haeufigkeit", "suche 1,2"})
+            QTest::addRow("ohne Ziehungen: %s", befehl)
+                << QString::fromLatin1(befehl).split(QLatin1Char(' ')) + QStringList{"--daten", "/nicht/da"} << 1
+                << QStringLiteral("Im Datenordner \"/nicht/da/\" gibt es keine Ziehungen (GZ.649 fehlt).\n"
+                                  "\"kugelblick-cli aktualisieren\" holt die Ziehungen.");
         QTest::newRow("auswerten ohne Datei")
             << a({"auswerten"}) << 2 << QStringLiteral("Falsche Anzahl von Argumenten für \"auswerten\".");
         QTest::newRow("keine Samstagsziehung")

@@ -396,7 +396,10 @@ class FensterTest : public QObject {
             1100,
             true};
         t[QStringLiteral("FUpdate")] = {
-            {}, {-1, 289}, {QStringLiteral("Bupdate"), QStringLiteral("BSchliessen")}, {}, 1130, true};
+            {}, {-1, 371},
+            {QStringLiteral("Bupdate"), QStringLiteral("BSchliessen"), QStringLiteral("CBQuelle"), QStringLiteral("EAdresse"),
+             QStringLiteral("BLuecken"), QStringLiteral("BAbbrechen")},
+            {}, 1130, true};
         t[QStringLiteral("FNueberK")] = {
             {},
             {370, 222},

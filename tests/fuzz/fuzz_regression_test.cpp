@@ -20,6 +20,8 @@ KB_HARNESS(quota_text)
 KB_HARNESS(beliebtheit)
 KB_HARNESS(spreadsheet)
 KB_HARNESS(workbook_xml)
+KB_HARNESS(archive_json)
+KB_HARNESS(lotto_json)
 KB_HARNESS(draw_import)
 KB_HARNESS(my_tickets)
 #ifdef KB_FUZZ_VERINFOS
@@ -50,6 +52,8 @@ const Ziel Ziele[] = {
     {"beliebtheit", kbFuzz_beliebtheit},
     {"spreadsheet", kbFuzz_spreadsheet},
     {"workbook_xml", kbFuzz_workbook_xml},
+    {"archive_json", kbFuzz_archive_json},
+    {"lotto_json", kbFuzz_lotto_json},
     {"draw_import", kbFuzz_draw_import},
     {"my_tickets", kbFuzz_my_tickets},
 #ifdef KB_FUZZ_VERINFOS

@@ -15,6 +15,8 @@
 #include "printing/detail_window.h"
 #include "printing/print_window.h"
 #include "random/random_window.h"
+#include "core/program_state.h"
+#include "update/conflict_window.h"
 #include "update/update_window.h"
 #include "quotas/quota_editor_window.h"
 #include "quotas/quota_tool_window.h"
@@ -350,6 +352,18 @@ int main(int argc, char* argv[]) {
         if (update->programmDownloadLaeuft())
             warten.exec();
         speichern(update, QStringLiteral("FUpdate-geprueft"));
+    }
+    // The conflict list of an update whose source disagrees on the newest draw.
+    if (!kb::zustand().GewZahlen.isEmpty()) {
+        kb::ZiehungsKonflikt k;
+        k.eigene = kb::zustand().GewZahlen.constLast();
+        k.quelle = k.eigene;
+        std::uint8_t andere = 1;
+        while (k.eigene.menge().enthaelt(andere))
+            ++andere;
+        k.quelle.GZ[0] = andere;
+        kb::TFKonflikte konflikte(QStringLiteral("Lotto-API"), {k}, {}, kb::zustand().LandesFormat);
+        speichern(&konflikte, QStringLiteral("FKonflikte"));
     }
     // The help viewer, on the system selection topic.
     kb::HilfeBetrachter hilfe(QCoreApplication::applicationDirPath() + QStringLiteral("/Kugelblick.qhc"));
