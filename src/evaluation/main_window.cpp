@@ -5,9 +5,11 @@
 #include "backup_window.h"
 #include "draw_panel.h"
 #include "quotas/quota_file.h"
+#include "update/import_window.h"
 #include "window_router.h"
 #include "widgets/icons.h"
 #include "widgets/window_help.h"
+#include "widgets/window_setup.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -208,12 +210,27 @@ void TFAuswertung::menuUndWerkzeugleisteAnlegen() {
 }
 
 QList<QAction*> TFAuswertung::ziehungsAktionenAnlegen() {
+    QAction* importieren =
+        neueAktion(QStringLiteral("MImport"), QStringLiteral("Ziehungen importieren…"), {});
+    connect(importieren, &QAction::triggered, this, &TFAuswertung::ImportClick);
     QAction* loeschen = neueAktion(QStringLiteral("MZiehungLoeschen"), QStringLiteral("Ziehung löschen…"), {});
     connect(loeschen, &QAction::triggered, this, [this] { m_ziehungen->ZiehungLoeschenClick(); });
     QAction* sicherung =
         neueAktion(QStringLiteral("MSicherung"), QStringLiteral("Sicherung wiederherstellen…"), {});
     connect(sicherung, &QAction::triggered, this, &TFAuswertung::SicherungClick);
-    return {loeschen, sicherung};
+    return {importieren, loeschen, sicherung};
+}
+
+TFImport* TFAuswertung::importFenster() const { return m_import.data(); }
+
+void TFAuswertung::ImportClick() {
+    if (!m_import) {
+        m_import = new TFImport(m_dienste, this);
+        fensterEinrichten(m_import, FensterArt::Arbeit);
+    }
+    m_import->show();
+    m_import->raise();
+    m_import->activateWindow();
 }
 
 void TFAuswertung::SicherungClick() {

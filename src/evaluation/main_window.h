@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
 class QPushButton;
@@ -13,6 +14,7 @@ class QToolBar;
 namespace kb {
 
 class Fensterverwaltung;
+class TFImport;
 class Tippauswertung;
 class ZiehungsPanel;
 
@@ -42,6 +44,9 @@ public Q_SLOTS:
     void BCloseClick();
     // "Sicherung wiederherstellen…": the list of backups of the draws and quotas.
     void SicherungClick();
+    // "Ziehungen importieren…": one import window at a time.
+    void ImportClick();
+    TFImport* importFenster() const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -66,6 +71,7 @@ private:
     QHash<QAction*, QString> m_ziele;      // action -> component name of the window it opens
     AuswertungEinstellungen m_einstellungen;
     bool m_ersteAnzeige = true;
+    QPointer<TFImport> m_import;
 };
 
 } // namespace kb

@@ -51,7 +51,8 @@ private Q_SLOTS:
         QCOMPARE(menuTexte(menues[0]),
                  (QStringList{"Tippschein(e) öffnen...", "Neuen Normalschein eingeben...",
                               "Neuen Systemschein eingeben...", "Tippschein drucken...", "—",
-                              "Spielsystem auswählen...", "—", "Ziehung löschen…", "Sicherung wiederherstellen…",
+                              "Spielsystem auswählen...", "—", "Ziehungen importieren…", "Ziehung löschen…",
+                              "Sicherung wiederherstellen…",
                               "—", "&Beenden"}));
         QCOMPARE(menues[1]->title(), QStringLiteral("&Extras"));
         QCOMPARE(menuTexte(menues[1]),

@@ -35,5 +35,6 @@ void StatistikBefehle(QVector<Befehl>& b);
 void SystemBefehle(QVector<Befehl>& b);
 void ReihenBefehle(QVector<Befehl>& b);
 void WerkzeugBefehle(QVector<Befehl>& b);
+void ImportBefehle(QVector<Befehl>& b);
 
 } // namespace kb::cli
