@@ -1,10 +1,13 @@
 #include "main_window.h"
 
+#include "core/draw_history.h"
 #include "core/program_state.h"
 #include "ticket_tabs.h"
 #include "backup_window.h"
 #include "draw_panel.h"
 #include "quotas/quota_file.h"
+#include "statistics/draw_changes.h"
+#include "update/auto_check.h"
 #include "update/import_window.h"
 #include "window_router.h"
 #include "widgets/icons.h"
@@ -14,6 +17,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -58,6 +62,12 @@ void TFAuswertung::FormCreate() {
             [this] { webLinkOeffnen(m_dienste, this, WebLink::Startseite); });
     unten->addWidget(image3);
     unten->addStretch(1);
+    LStand = new QLabel(mitte);
+    LStand->setObjectName(QStringLiteral("LStand"));
+    LStand->setTextFormat(Qt::RichText);
+    connect(LStand, &QLabel::linkActivated, this, [this] { m_router.oeffne(QStringLiteral("FUpdate")); });
+    unten->addWidget(LStand);
+    unten->addSpacing(12);
     BSchliessen = new QPushButton(QStringLiteral("Sch&ließen"), mitte);
     BSchliessen->setObjectName(QStringLiteral("BSchliessen"));
     connect(BSchliessen, &QPushButton::clicked, this, &TFAuswertung::BCloseClick);
@@ -70,6 +80,10 @@ void TFAuswertung::FormCreate() {
     setMinimumSize(ClientBreite, ClientHoehe + menuHoehe);
     setWindowOpacity(0.0);
 
+    m_auto = new AutomatischesUpdate(m_dienste, this);
+    connect(m_auto, &AutomatischesUpdate::zeileGeaendert, LStand, &QLabel::setText);
+    connect(&Ziehungsmeldungen::instanz(), &Ziehungsmeldungen::gewZahlenGeaendert, this,
+            [this] { LStand->setText(m_auto->zeile()); });
     m_ziehungen->GZEinlesen();
     if (const Status s = QuotenListeLaden(zustand().DatenPfad + QuoDateiName, zustand().QuotenListe); !s)
         m_dienste.dialoge->fehler(this, s.fehler());
@@ -260,8 +274,39 @@ void TFAuswertung::FormShow() {
     zustand().SZiehung = m_einstellungen.sZiehung;
     Pright->einstellungenUebernehmen(m_einstellungen);
     Pright->startDateienOeffnen(m_einstellungen);
-    if (zustand().GewZahlen.isEmpty())
-        m_ziehungen->downloadAnbieten();
+    if (!m_startablaufAufgeschoben)
+        startablauf();
+}
+
+void TFAuswertung::startablauf() {
+    Programmzustand& z = zustand();
+    if (z.GewZahlen.isEmpty()) {
+        const bool uebernommen =
+            m_automatik && DatensatzHistorieUebernehmen(z.DatensatzPfad, z.DatenPfad, m_dienste.uhr->heute()) &&
+            GewZahlenNeuLaden(z.DatenPfad + GZDateiName) && !z.GewZahlen.isEmpty();
+        if (!uebernommen)
+            m_ziehungen->downloadAnbieten();
+    }
+    if (m_automatik && !z.GewZahlen.isEmpty()) {
+        IniDatei ini(z.einstellungenPfad());
+        std::optional<bool> an = AutomatikEinstellung(ini);
+        if (!an) {
+            const UpdateEinstellungen einst = UpdateEinstellungen::lesen(ini);
+            const QUrl adresse = einst.adresse(einst.quelle, z.DatensatzPfad);
+            an = m_dienste.dialoge->frage(this, TextAutomatikFrage +
+                                                    QStringLiteral("\r\rQuelle: %1 (%2); ändern lässt sich das im "
+                                                                   "Update-Fenster.")
+                                                        .arg(QuellName(einst.quelle),
+                                                             adresse.toString(QUrl::RemoveUserInfo))) ==
+                 Antwort::Ja;
+            AutomatikSetzen(ini, *an);
+            if (const Status s = ini.speichern(); !s)
+                m_dienste.dialoge->fehler(this, s.fehler());
+        }
+        if (*an && m_auto->pruefen())
+            return;
+    }
+    LStand->setText(m_auto->zeile());
 }
 
 bool TFAuswertung::FormCloseQuery() {
