@@ -46,7 +46,7 @@ Result<SystemScheinDatei> SystemscheinLesen(const QString& pfad);
 Status NormalscheinSchreiben(const QString& pfad, int sz, const QVector<Tippreihe>& reihen);
 Status SystemscheinSchreiben(const QString& pfad, int sz, const QVector<SystemFeld>& felder);
 
-// Six different numbers 1..49: only such rows take part in an evaluation.
+// Six different numbers 1..49. Other rows are evaluated on their cells in 1..49 and marked.
 bool ReiheGueltig(const Tippreihe& zahlen);
 
 } // namespace kb

@@ -326,6 +326,7 @@ QWidget* TFEingabe::tabellenSpalteAnlegen() {
     G1->setObjectName(QStringLiteral("G1"));
     G1->setzeSpaltenBreiten(45, 36);
     G1->modell()->setzeDaten(TippreihenDaten(50));
+    G1->modell()->setzeFaktorSpalte(true);
     l->addWidget(G1, 1);
 
     QAction* csv = neueAktion(QStringLiteral("bsSkinSpeedButton3"),

@@ -125,6 +125,11 @@ AuswertungsPanel::AuswertungsPanel(bool system, Dienste& dienste, QWidget* elter
     summen->addWidget(LGesGewinn, 2, 1);
     summen->setColumnStretch(3, 1);
     layout->addLayout(summen);
+    m_hinweisGeschaetzt = new QLabel(GeschaetztHinweis, this);
+    m_hinweisGeschaetzt->setObjectName(QStringLiteral("LGeschaetzt"));
+    m_hinweisGeschaetzt->setWordWrap(true);
+    m_hinweisGeschaetzt->setVisible(false);
+    layout->addWidget(m_hinweisGeschaetzt);
 
     connect(BStart, &QPushButton::clicked, this, &AuswertungsPanel::BStartClick);
     connect(BZeig, &QPushButton::clicked, this, &AuswertungsPanel::BZeigClick);
@@ -157,6 +162,7 @@ void AuswertungsPanel::ziehungslistenFuellen() {
 }
 
 void AuswertungsPanel::ergebnisLeeren() {
+    m_hinweisGeschaetzt->setVisible(false);
     LHGew->clear();
     LHGewWann->clear();
     LGesGewinn->clear();
@@ -210,8 +216,9 @@ void AuswertungsPanel::ergebnisZeigen(AuswertungsErgebnis e) {
     QStringList namen;
     for (const AuswertungsFeld& f : m_schein.felder)
         namen.append(f.name);
-    LGesGewinn->setText(GeldWaehrungText(e.gesamt, locale));
-    LHGew->setText(GeldWaehrungText(e.hoechst, locale));
+    LGesGewinn->setText(GesamtgewinnText(e.gesamt, e.gesamtGeschaetzt, locale));
+    LHGew->setText(HoechstgewinnText(e, locale));
+    m_hinweisGeschaetzt->setVisible(e.gesamtGeschaetzt > 0 || (e.hoechstGeschaetzt && e.hoechstZeile > 0));
     LHGewWann->setText(e.hoechstDatum);
     LHGewWann->setProperty("tag", e.hoechstZeile);
     m_modell->setzen(std::move(e), namen);

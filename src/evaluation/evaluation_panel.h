@@ -62,6 +62,7 @@ private:
     QLabel* LHGew = nullptr;
     QLabel* LHGewWann = nullptr;
     QLabel* LGesGewinn = nullptr;
+    QLabel* m_hinweisGeschaetzt = nullptr;
     bool m_laeuft = false;
     std::shared_ptr<std::atomic<bool>> m_abbruch;
     QFutureWatcher<AuswertungsErgebnis>* m_waechter = nullptr;

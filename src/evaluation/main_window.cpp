@@ -5,10 +5,13 @@
 #include "ticket_tabs.h"
 #include "backup_window.h"
 #include "draw_panel.h"
+#include "popularity/popularity_cache.h"
 #include "quotas/quota_file.h"
 #include "statistics/draw_changes.h"
 #include "update/auto_check.h"
 #include "update/import_window.h"
+#include "tickets/auto_check_panel.h"
+#include "tickets/my_tickets_window.h"
 #include "window_router.h"
 #include "widgets/icons.h"
 #include "widgets/window_help.h"
@@ -24,6 +27,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace kb {
 
@@ -45,6 +49,10 @@ void TFAuswertung::FormCreate() {
     Pleft = m_ziehungen;
     Pright = new Tippauswertung(m_dienste, mitte);
     Pright->setObjectName(QStringLiteral("Pright"));
+    connect(Pright, &Tippauswertung::zuMeinenScheinen, this, [this](const QString& pfad) {
+        if (auto* w = qobject_cast<TFMeineScheine*>(m_router.oeffne(QStringLiteral("FMeineScheine"))))
+            w->dateiHinzufuegen(pfad);
+    });
     seiten->addWidget(Pleft);
     seiten->addWidget(Pright, 1);
     spalten->addLayout(seiten, 1);
@@ -61,7 +69,10 @@ void TFAuswertung::FormCreate() {
     connect(image3, &QToolButton::clicked, this,
             [this] { webLinkOeffnen(m_dienste, this, WebLink::Startseite); });
     unten->addWidget(image3);
-    unten->addStretch(1);
+    m_pruefPanel = new AutoPruefPanel(m_dienste, mitte);
+    connect(m_pruefPanel, &AutoPruefPanel::meineScheineOeffnen, this,
+            [this] { m_router.oeffne(QStringLiteral("FMeineScheine")); });
+    unten->addWidget(m_pruefPanel, 1);
     LStand = new QLabel(mitte);
     LStand->setObjectName(QStringLiteral("LStand"));
     LStand->setTextFormat(Qt::RichText);
@@ -87,6 +98,9 @@ void TFAuswertung::FormCreate() {
     m_ziehungen->GZEinlesen();
     if (const Status s = QuotenListeLaden(zustand().DatenPfad + QuoDateiName, zustand().QuotenListe); !s)
         m_dienste.dialoge->fehler(this, s.fehler());
+    // The popularity model is learned while the start window shows, so its first use is instant.
+    (void)QtConcurrent::run(
+        [gew = zustand().GewZahlen, quoten = zustand().QuotenListe] { (void)BeliebtheitFuer(gew, quoten); });
 }
 
 QSize TFAuswertung::clientGroesse() const { return {width(), height() - menuBar()->sizeHint().height()}; }
@@ -144,6 +158,11 @@ void TFAuswertung::menuUndWerkzeugleisteAnlegen() {
             m_dienste.dialoge->information(
                 this, QStringLiteral("Auf diesem System wurde kein Taschenrechner-Programm gefunden."));
     });
+    QAction* meine = neueAktion(QStringLiteral("BMeineScheine"), QStringLiteral("&Meine Scheine..."),
+                                QStringLiteral("FMeineScheine"));
+    meine->setIcon(symbolIcon(Symbol::MeineScheine));
+    QAction* bilanz = neueAktion(QStringLiteral("BBilanz"), QStringLiteral("&Bilanz..."), QStringLiteral("FBilanz"));
+    bilanz->setIcon(symbolIcon(Symbol::Bilanz));
     QAction* hilfe = neueAktion(QStringLiteral("BHelp"), QStringLiteral("Hilfe"), {});
     hilfe->setIcon(symbolIcon(Symbol::Hilfe));
     QAction* inhalt = neueAktion(QStringLiteral("MInhalt"), QStringLiteral("&Inhalt"), {});
@@ -163,6 +182,8 @@ void TFAuswertung::menuUndWerkzeugleisteAnlegen() {
         {nueberk, QStringLiteral("n über k berechnen")},
         {kalender, QStringLiteral("Kalender")},
         {rechner, QStringLiteral("Taschenrechner")},
+        {meine, QStringLiteral("Meine Scheine: Spielzeiten und automatische Prüfung")},
+        {bilanz, QStringLiteral("Bilanz: Einsatz und Gewinn")},
         {hilfe, QStringLiteral("Hilfe")}};
     for (const auto& [a, hinweis] : hinweise)
         a->setToolTip(hinweis);
@@ -174,6 +195,7 @@ void TFAuswertung::menuUndWerkzeugleisteAnlegen() {
     datei->addAction(systemWahl);
     datei->addSeparator();
     datei->addActions(ziehungsAktionenAnlegen());
+    datei->addActions({meine, bilanz});
     datei->addSeparator();
     datei->addAction(beenden);
 
@@ -198,8 +220,8 @@ void TFAuswertung::menuUndWerkzeugleisteAnlegen() {
     Tool1->setIconSize(QSize(32, 32));
     Tool1->setContextMenuPolicy(Qt::PreventContextMenu);
     addToolBar(Qt::TopToolBarArea, Tool1);
-    for (QAction* a :
-         {beenden, eingabeN, eingabeS, druck, systemWahl, zufall, statistik, update, quoten, nueberk, kalender, rechner}) {
+    for (QAction* a : {beenden, eingabeN, eingabeS, druck, systemWahl, zufall, statistik, update, quoten, nueberk, kalender,
+                       rechner, meine, bilanz}) {
         Tool1->addAction(a);
         Tool1->widgetForAction(a)->setObjectName(a->objectName());
     }
@@ -274,6 +296,8 @@ void TFAuswertung::FormShow() {
     zustand().SZiehung = m_einstellungen.sZiehung;
     Pright->einstellungenUebernehmen(m_einstellungen);
     Pright->startDateienOeffnen(m_einstellungen);
+    // Draws added since the last run are checked against "Meine Scheine".
+    m_pruefPanel->pruefen();
     if (!m_startablaufAufgeschoben)
         startablauf();
 }

@@ -15,6 +15,7 @@ class QToolBar;
 namespace kb {
 
 class AutomatischesUpdate;
+class AutoPruefPanel;
 class Fensterverwaltung;
 class TFImport;
 class Tippauswertung;
@@ -51,6 +52,7 @@ public:
     QAction* aktion(const QString& name) const { return m_aktionen.value(name); }
     Tippauswertung* tippauswertung() const { return Pright; }
     ZiehungsPanel* ziehungen() const { return m_ziehungen; }
+    AutoPruefPanel* pruefPanel() const { return m_pruefPanel; }
     const AuswertungEinstellungen& einstellungen() const { return m_einstellungen; }
 
 public Q_SLOTS:
@@ -80,6 +82,7 @@ private:
     QWidget* Pleft = nullptr;
     Tippauswertung* Pright = nullptr;
     QPushButton* BSchliessen = nullptr;
+    AutoPruefPanel* m_pruefPanel = nullptr; // the automatic check of "Meine Scheine"
     QHash<QString, QAction*> m_aktionen;   // by object name
     QHash<QAction*, QString> m_ziele;      // action -> component name of the window it opens
     AuswertungEinstellungen m_einstellungen;

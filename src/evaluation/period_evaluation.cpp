@@ -58,13 +58,32 @@ Result<QVector<TGewAusw>> ZiehungenWaehlen(const QVector<TGewZahlen>& gew, const
 }
 
 std::uint64_t ReihenMaske(const std::array<std::uint8_t, 6>& zahlen) {
+    // 0 and values above 49 are never drawn: they count nothing, the row's other cells still do.
     std::uint64_t m = 0;
-    for (std::uint8_t z : zahlen) {
-        if (z < 1 || z > MaxZahl)
-            return 0;
-        m |= std::uint64_t{1} << z;
-    }
-    return std::popcount(m) == 6 ? m : 0;
+    for (std::uint8_t z : zahlen)
+        if (z >= 1 && z <= MaxZahl)
+            m |= std::uint64_t{1} << z;
+    return m;
+}
+
+QString GewinnText(Geld betrag, bool geschaetzt, const QLocale& locale, bool waehrung) {
+    const QString text = waehrung ? GeldWaehrungText(betrag, locale) : GeldText(betrag, locale);
+    return geschaetzt ? GeschaetztMarke + text : text;
+}
+
+QString HoechstgewinnText(const AuswertungsErgebnis& e, const QLocale& locale) {
+    const QString text = GeldWaehrungText(e.hoechst, locale);
+    return e.hoechstGeschaetzt && e.hoechstZeile > 0 ? text + QStringLiteral(" (geschätzt)") : text;
+}
+
+QString GesamtgewinnText(Geld gesamt, Geld geschaetzt, const QLocale& locale) {
+    const QString text = GeldWaehrungText(gesamt, locale);
+    if (geschaetzt <= 0)
+        return text;
+    if (geschaetzt >= gesamt)
+        return text + QStringLiteral(" (geschätzt)");
+    return text + QStringLiteral(" (davon ") + GeschaetztMarke + GeldWaehrungText(geschaetzt, locale) +
+           QStringLiteral(" geschätzt)");
 }
 
 AuswertungsErgebnis Auswerten(const AuswertungsSchein& schein, QVector<TGewAusw> ziehungen, const QuotenSuche& quoten,
@@ -87,8 +106,11 @@ AuswertungsErgebnis Auswerten(const AuswertungsSchein& schein, QVector<TGewAusw>
         const bool sz = szGueltig && schein.SZ == z.SZ;
         // Amounts per class are looked up once per draw.
         std::array<Geld, 10> betraege{};
-        for (int k = 1; k <= 9; ++k)
+        std::array<bool, 10> geschaetzt{};
+        for (int k = 1; k <= 9; ++k) {
             betraege[k] = quoten.betrag(k, z.dat);
+            geschaetzt[k] = quoten.geschaetzt(k, z.dat);
+        }
         bool ersteDerZiehung = true;
         const auto zeile = [&](int feld, int klasse, int reihe) {
             Ergebniszeile r;
@@ -98,12 +120,16 @@ AuswertungsErgebnis Auswerten(const AuswertungsSchein& schein, QVector<TGewAusw>
             r.klasse = static_cast<std::uint8_t>(klasse);
             r.reihe = reihe;
             r.betrag = betraege[klasse];
+            r.geschaetzt = geschaetzt[klasse];
             ersteDerZiehung = false;
             const int nr = neueZeile(r);
             if (klasse > 0) {
                 e.gesamt = GeldSumme(e.gesamt, r.betrag);
+                if (r.geschaetzt)
+                    e.gesamtGeschaetzt = GeldSumme(e.gesamtGeschaetzt, r.betrag);
                 if (r.betrag > e.hoechst) {
                     e.hoechst = r.betrag;
+                    e.hoechstGeschaetzt = r.geschaetzt;
                     e.hoechstZeile = nr;
                     e.hoechstDatum = z.SDatum.left(10);
                 }

@@ -31,8 +31,8 @@ TGewAusw ZiehungVorbereiten(const TGewZahlen& ziehung, const QLocale& locale);
 Result<QVector<TGewAusw>> ZiehungenWaehlen(const QVector<TGewZahlen>& gewZahlen, const ZiehungsWahl& wahl,
                                            const QLocale& locale);
 
-// Rows of a ticket as bit masks of their numbers (bit n = number n); 0 for a row that is
-// not six different numbers 1..49: it takes no part.
+// Rows of a ticket as bit masks of their numbers (bit n = number n). A row that is not six
+// different numbers 1..49 still takes part with the cells it has in 1..49, each number once.
 struct AuswertungsFeld {
     QString name; // system name of a system ticket's field
     QVector<std::uint64_t> reihen;
@@ -54,17 +54,31 @@ struct Ergebniszeile {
     std::uint8_t klasse = 0;
     std::int32_t reihe = 0; // 1-based row number within the ticket or field
     Geld betrag = 0;
+    bool geschaetzt = false; // the amount comes from a standard quota, not a real one
 };
 
 struct AuswertungsErgebnis {
     QVector<TGewAusw> ziehungen;
     QVector<Ergebniszeile> zeilen;
     Geld gesamt = 0;
+    Geld gesamtGeschaetzt = 0; // the part of gesamt that comes from standard quotas
     Geld hoechst = 0;
+    bool hoechstGeschaetzt = false;
     int hoechstZeile = 0; // 1-based line of the highest win, 0 when there is none
     QString hoechstDatum; // the first ten characters of the draw's text
     bool abgebrochen = false;
 };
+
+// Amounts from standard quotas are shown as estimates, never as if they were real wins.
+inline const QString GeschaetztMarke = QStringLiteral("≈ ");
+inline const QString GeschaetztHinweis =
+    QStringLiteral("≈ geschätzt: aus der Standardquote, die echte Quote ist nicht bekannt");
+// "21,20" or "≈ 21,20"; with waehrung "21,20 €".
+QString GewinnText(Geld betrag, bool geschaetzt, const QLocale& locale, bool waehrung = false);
+// "12.585.434,40 € (geschätzt)" when the highest win comes from a standard quota.
+QString HoechstgewinnText(const AuswertungsErgebnis& e, const QLocale& locale);
+// "33,30 € (davon ≈ 21,20 € geschätzt)", "21,20 € (geschätzt)" or the plain total.
+QString GesamtgewinnText(Geld gesamt, Geld geschaetzt, const QLocale& locale);
 
 // Matches every row against every draw. The first of equal highest amounts stays.
 AuswertungsErgebnis Auswerten(const AuswertungsSchein& schein, QVector<TGewAusw> ziehungen,

@@ -57,4 +57,18 @@ Geld QuotenSuche::betrag(int klasse, TDate datum) const {
     return StandardquotenFuer(datum).q[klasse];
 }
 
+bool QuotenSuche::geschaetzt(int klasse, TDate datum) const {
+    if (klasse < 1 || klasse > 9)
+        return false;
+    if (!m_leer && datum <= m_letztes) {
+        qint64 tag = 0;
+        if (ganzerTag(datum, tag)) {
+            const auto it = m_ersterIndex.constFind(tag);
+            if (it != m_ersterIndex.constEnd())
+                return IstStandardbetrag(datum, klasse, m_liste[*it].q[klasse]);
+        }
+    }
+    return true;
+}
+
 } // namespace kb

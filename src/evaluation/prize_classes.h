@@ -49,6 +49,9 @@ class QuotenSuche {
 public:
     explicit QuotenSuche(const QVector<TQuoten>& liste);
     Geld betrag(int klasse, TDate datum) const;
+    // The amount is an estimate: the draw has no quota record of its own, or the record holds
+    // the standard amount of its date (a record filled before the real quotas were known).
+    bool geschaetzt(int klasse, TDate datum) const;
 
 private:
     const QVector<TQuoten>& m_liste;

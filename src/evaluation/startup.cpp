@@ -17,12 +17,16 @@
 #include "statistics/distribution_window.h"
 #include "systems/selection_window.h"
 #include "statistics/statistics_window.h"
+#include "tickets/balance_window.h"
+#include "tickets/my_tickets_window.h"
+#include "ticket_tabs.h"
 #include "widgets/window_help.h"
 #include "widgets/window_setup.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QTabWidget>
 
 #include <exception>
 
@@ -116,6 +120,26 @@ void Programmstart::routenRegistrieren() {
                          Regel::MitSanduhrOhneNachVorn);
     // Destroyed when closed, so the next opening creates it anew.
     m_router.registriere(QStringLiteral("FQuoten"), [&d] { return new TFQuoten(d); });
+    m_router.registriere(QStringLiteral("FBilanz"), [&d] { return new TFBilanz(d); });
+    m_router.registriere(QStringLiteral("FMeineScheine"), [this] {
+        auto* w = new TFMeineScheine(
+            m_dienste,
+            [this](const QString& pfad) {
+                // The ticket in a new tab of the main window, brought to the front.
+                if (!m_haupt)
+                    return;
+                QWidget* tab = m_haupt->tippauswertung()->DateienEinlesen(pfad);
+                m_haupt->tippauswertung()->tabs()->setCurrentWidget(tab);
+                m_router.oeffne(QStringLiteral("FAuswertung"));
+            },
+            [this] { m_router.oeffne(QStringLiteral("FBilanz")); });
+        // An open balance window offers the changed list.
+        QObject::connect(w, &TFMeineScheine::listeGeaendert, w, [this] {
+            if (auto* b = qobject_cast<TFBilanz*>(m_router.fenster(QStringLiteral("FBilanz"))))
+                b->scheineLaden();
+        });
+        return w;
+    });
 }
 
 } // namespace kb

@@ -40,9 +40,16 @@ QString ErgebnisModell::text(int zeile, int spalte) const {
     case 1: return z.feld >= 0 ? m_feldNamen.value(z.feld) : QString();
     case 2: return z.klasse ? KlassenTexte[z.klasse] : QStringLiteral("---");
     case 3: return z.klasse ? QString::number(z.reihe) : QStringLiteral("---");
-    case 4: return z.klasse ? GeldText(z.betrag, m_locale) : QStringLiteral("---");
+    case 4: return z.klasse ? GewinnText(z.betrag, z.geschaetzt, m_locale) : QStringLiteral("---");
     default: return {};
     }
+}
+
+bool ErgebnisModell::istGeschaetzt(int zeile) const {
+    if (zeile < 0 || zeile >= m_ergebnis.zeilen.size())
+        return false;
+    const Ergebniszeile& z = m_ergebnis.zeilen[zeile];
+    return z.klasse > 0 && z.geschaetzt;
 }
 
 QVariant ErgebnisModell::data(const QModelIndex& index, int rolle) const {
@@ -52,8 +59,19 @@ QVariant ErgebnisModell::data(const QModelIndex& index, int rolle) const {
         return text(index.row(), index.column());
     if (rolle == Qt::BackgroundRole)
         return QBrush(index.row() + 1 == m_ergebnis.hoechstZeile ? QColor(185, 241, 253) : QColor(Qt::white));
-    if (rolle == Qt::ForegroundRole)
+    if (rolle == Qt::ForegroundRole) {
+        // Estimated amounts in a muted colour, so real wins stand out.
+        const int amountSpalte = m_system ? 4 : 3;
+        if (index.column() == amountSpalte && istGeschaetzt(index.row()))
+            return QBrush(QColor(110, 110, 110));
         return QBrush(Qt::black);
+    }
+    if (rolle == Qt::ToolTipRole) {
+        const int amountSpalte = m_system ? 4 : 3;
+        if (index.column() == amountSpalte && istGeschaetzt(index.row()))
+            return GeschaetztHinweis;
+        return {};
+    }
     if (rolle == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     if (rolle == Qt::FontRole) {

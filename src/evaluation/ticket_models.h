@@ -27,6 +27,8 @@ public:
     QString text(int zeile, int spalte) const;
 
 private:
+    bool istGeschaetzt(int zeile) const;
+
     bool m_system;
     QLocale m_locale;
     AuswertungsErgebnis m_ergebnis;

@@ -3,6 +3,8 @@
 #include "systems/catalogue.h"
 #include "systems/combinatorics.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace kb {
@@ -79,6 +81,39 @@ QString KeineSystemfelderText(const QString& dateiname) {
 
 QString KeineScheinDateiText(const QString& dateiname) {
     return QStringLiteral("\"%1\" ist keine Spielschein-Datei (.nkb oder .skb).").arg(dateiname);
+}
+
+QVector<int> UngueltigeReihen(const NormalScheinDatei& schein) {
+    QVector<int> r;
+    for (qsizetype i = 0; i < schein.reihen.size(); ++i)
+        if (!ReiheGueltig(schein.reihen[i].WZ))
+            r.append(static_cast<int>(i + 1));
+    return r;
+}
+
+QString UngueltigeReihenText(const QString& dateiname, const QVector<int>& reihen) {
+    if (reihen.isEmpty())
+        return {};
+    // A long list is cut: the marks in the table show the rest.
+    constexpr int Gezeigt = 10;
+    QStringList nummern;
+    for (int i = 0; i < std::min<int>(Gezeigt, static_cast<int>(reihen.size())); ++i)
+        nummern.append(QString::number(reihen[i]));
+    QString liste;
+    if (reihen.size() > Gezeigt) {
+        liste = nummern.join(QStringLiteral(", ")) +
+                QStringLiteral(" und %1 weitere").arg(reihen.size() - Gezeigt);
+    } else if (nummern.size() > 1) {
+        const QString letzte = nummern.takeLast();
+        liste = nummern.join(QStringLiteral(", ")) + QStringLiteral(" und ") + letzte;
+    } else {
+        liste = nummern.first();
+    }
+    const bool eine = reihen.size() == 1;
+    return QStringLiteral("In der Datei \"%1\" %2 %3 keine sechs verschiedenen Zahlen von 1 bis 49. "
+                          "Ausgewertet %4 mit ihren Zahlen von 1 bis 49, jede Zahl einmal.")
+        .arg(dateiname, eine ? QStringLiteral("ist die Reihe") : QStringLiteral("sind die Reihen"), liste,
+             eine ? QStringLiteral("wird sie") : QStringLiteral("werden sie"));
 }
 
 AuswertungsSchein NormalscheinAlsAuswertung(const NormalScheinDatei& schein) {

@@ -32,7 +32,13 @@ QString KeineTippreihenText(const QString& dateiname);
 QString KeineSystemfelderText(const QString& dateiname);
 QString KeineScheinDateiText(const QString& dateiname);
 
-// The rows of a ticket prepared for matching; invalid rows and fields take no part.
+// Rows of a normal ticket (1-based) that are not six different numbers 1..49.
+QVector<int> UngueltigeReihen(const NormalScheinDatei& schein);
+// The note on such rows for the tab and the command line; empty when there are none.
+QString UngueltigeReihenText(const QString& dateiname, const QVector<int>& reihen);
+
+// The rows of a ticket prepared for matching: every row of a normal ticket (a malformed one
+// with its cells in 1..49), the valid fields of a system ticket.
 AuswertungsSchein NormalscheinAlsAuswertung(const NormalScheinDatei& schein);
 AuswertungsSchein SystemscheinAlsAuswertung(int sz, const QVector<FeldAnsicht>& felder);
 

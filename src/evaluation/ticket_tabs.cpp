@@ -37,7 +37,7 @@ QLabel* fettesLabel(const QString& text, QWidget* eltern, const QString& name = 
     return l;
 }
 
-QTableView* reihenTabelle(const QVector<Tippreihe>& reihen, const QString& name, QWidget* eltern) {
+TippreihenGitter* reihenTabelle(const QVector<Tippreihe>& reihen, const QString& name, QWidget* eltern) {
     auto* t = new TippreihenGitter(eltern);
     t->setObjectName(name);
     t->modell()->aendern([&reihen](TippreihenDaten& d) {
@@ -46,6 +46,7 @@ QTableView* reihenTabelle(const QVector<Tippreihe>& reihen, const QString& name,
         for (qsizetype i = 0; i < reihen.size(); ++i)
             d.setzeReihe(static_cast<int>(i) + 1, reihen[i]);
     });
+    t->modell()->setzeFaktorSpalte(true);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     return t;
 }
@@ -100,6 +101,10 @@ Tippauswertung::Tippauswertung(Dienste& dienste, QWidget* eltern) : QWidget(elte
     layout->addWidget(PC1, 1);
 
     auto* unten = new QHBoxLayout;
+    BMeine = new QPushButton(QStringLiteral("Zu meinen Scheinen..."), this);
+    BMeine->setObjectName(QStringLiteral("BMeine"));
+    BMeine->setToolTip(QStringLiteral("Den Schein des gewählten Tabs in \"Meine Scheine\" aufnehmen"));
+    unten->addWidget(BMeine);
     unten->addStretch(1);
     auto* schliessen = new QLabel(QStringLiteral("Tabs schließen"), this);
     schliessen->setObjectName(QStringLiteral("Label8"));
@@ -117,6 +122,10 @@ Tippauswertung::Tippauswertung(Dienste& dienste, QWidget* eltern) : QWidget(elte
     connect(BOpen, &QPushButton::clicked, this, &Tippauswertung::BOpenClick);
     connect(BKr1, &QPushButton::clicked, this, &Tippauswertung::BKr1Click);
     connect(BKr2, &QPushButton::clicked, this, &Tippauswertung::BKr2Click);
+    connect(BMeine, &QPushButton::clicked, this, [this] {
+        if (const QWidget* tab = PC1->currentWidget(); tab && !tab->property("pfad").toString().isEmpty())
+            Q_EMIT zuMeinenScheinen(tab->property("pfad").toString());
+    });
 }
 
 void Tippauswertung::einstellungenUebernehmen(const AuswertungEinstellungen& e) {
@@ -135,6 +144,7 @@ QWidget* Tippauswertung::DateienEinlesen(const QString& pfad) {
     tab->setObjectName(QStringLiteral("Tab%1").arg(n));
     tab->setProperty("tag", n);
     tab->setToolTip(QDir::toNativeSeparators(pfad));
+    tab->setProperty("pfad", pfad);
     auto* layout = new QVBoxLayout(tab);
     layout->setContentsMargins(2, 2, 2, 2);
     PC1->addTab(tab, QFileInfo(pfad).completeBaseName());
@@ -173,8 +183,21 @@ void Tippauswertung::normalTabFuellen(QWidget* tab, int n, const QString& pfad) 
     QVector<Tippreihe> reihen;
     for (const TNormalSchein& r : daten.reihen)
         reihen.push_back(r.WZ);
-    l->addWidget(reihenTabelle(reihen, QStringLiteral("G3"), links), 2, 0, 1, 3);
+    TippreihenGitter* tabelle = reihenTabelle(reihen, QStringLiteral("G3"), links);
+    l->addWidget(tabelle, 2, 0, 1, 3);
     l->setRowStretch(2, 1);
+    // Malformed rows count with their valid cells; the tab says which they are.
+    const QVector<int> ungueltig = UngueltigeReihen(daten);
+    if (!ungueltig.isEmpty()) {
+        const QString hinweis = UngueltigeReihenText(dateiname(pfad), ungueltig);
+        tabelle->modell()->setzeZeilenMarken(
+            ungueltig, QStringLiteral("Ungültige Reihe: gewertet werden ihre Zahlen von 1 bis 49, jede einmal."));
+        auto* marke = new QLabel(hinweis, links);
+        marke->setObjectName(QStringLiteral("LUngueltig"));
+        marke->setWordWrap(true);
+        marke->setStyleSheet(QStringLiteral("color: #b00000;"));
+        l->addWidget(marke, 3, 0, 1, 3);
+    }
 
     auto* panel = new AuswertungsPanel(false, m_dienste, rahmen);
     panel->setSchein(NormalscheinAlsAuswertung(daten));
@@ -220,7 +243,8 @@ void Tippauswertung::systemTabFuellen(QWidget* tab, int n, const QString& pfad) 
         auto* ansicht = new QFrame(ueberblick);
         ansicht->setObjectName(QStringLiteral("frView%1").arg(n * 1000 + i));
         ansicht->setFrameStyle(QFrame::StyledPanel);
-        ansicht->setFixedHeight(58);
+        // As high as its contents need: a fixed height let the button run into the labels.
+        ansicht->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
         auto* al = new QGridLayout(ansicht);
         al->setContentsMargins(4, 2, 4, 2);
         al->setVerticalSpacing(0);
@@ -237,7 +261,7 @@ void Tippauswertung::systemTabFuellen(QWidget* tab, int n, const QString& pfad) 
         auto* reihenZeigen = new QPushButton(QStringLiteral("Reihen zeigen"), ansicht);
         reihenZeigen->setObjectName(QStringLiteral("BReihen"));
         reihenZeigen->setProperty("tag", i);
-        al->addWidget(reihenZeigen, 0, 6);
+        al->addWidget(reihenZeigen, 0, 6, 2, 1, Qt::AlignVCenter);
         auto* lZahlen = new QLabel(ansicht);
         lZahlen->setObjectName(QStringLiteral("LZahlen"));
         lZahlen->setWordWrap(true);
@@ -245,7 +269,7 @@ void Tippauswertung::systemTabFuellen(QWidget* tab, int n, const QString& pfad) 
         QFont klein = lZahlen->font();
         klein.setPointSizeF(klein.pointSizeF() * 0.85);
         lZahlen->setFont(klein);
-        al->addWidget(lZahlen, 1, 0, 1, 7);
+        al->addWidget(lZahlen, 1, 0, 1, 6);
         al->setColumnStretch(5, 1);
         ul->addWidget(ansicht);
 
@@ -278,6 +302,8 @@ void Tippauswertung::systemTabFuellen(QWidget* tab, int n, const QString& pfad) 
     panel->setSchein(SystemscheinAlsAuswertung(daten.SZ, felder));
     rahmen->addWidget(links);
     rahmen->addWidget(panel);
+    // Squeezed below its minimum, the overview would draw its labels over each other.
+    rahmen->setCollapsible(0, false);
     rahmen->setStretchFactor(1, 1);
     // The rows as wide as they need, the evaluation the rest.
     rahmen->setSizes({links->sizeHint().width(), 370});

@@ -32,6 +32,10 @@ public:
     // Tabs opened in this run; never decreases.
     static int tabZaehler();
 
+Q_SIGNALS:
+    // "Zu meinen Scheinen...": the file of the active tab.
+    void zuMeinenScheinen(const QString& pfad);
+
 public Q_SLOTS:
     void BOpenClick();
     void BKr1Click();
@@ -47,6 +51,7 @@ private:
     QTabWidget* PC1 = nullptr;
     QPushButton* BKr1 = nullptr;
     QPushButton* BKr2 = nullptr;
+    QPushButton* BMeine = nullptr;
     int m_filterIndex = 3;
 };
 

@@ -40,6 +40,32 @@ QPoint Druckablauf::seitenPunkt(int x, int y) const {
     return {lage(x, m_v.rand.x(), m_v.hori), lage(y, m_v.rand.y(), m_v.vert)};
 }
 
+Status Druckablauf::pruefen() const {
+    for (int r = m_r, n = 0; r <= m_e; ++r, n = (n + 1) % m_v.felderProSchein) {
+        if (r < 1 || r > m_zeilen.size())
+            continue;
+        for (const QString& zelle : m_zeilen[r - 1]) {
+            if (zelle.isEmpty())
+                continue;
+            const std::optional<int> k = GanzzahlAusText(zelle);
+            if (!k)
+                return Fehler{KonvertierungsFehler(zelle)};
+            if (*k < 1 || *k > 49)
+                continue;
+            const auto& a = m_format.A[n][*k - 1];
+            if (a[0] <= 0 || a[1] <= 0)
+                return Fehler{
+                    QStringLiteral("Im Tippfeld %1 kenne ich das Kästchen der Zahl %2 nicht (A-Wert); der "
+                                   "Schein bekäme dort kein Kreuz.\r"
+                                   "Bitte klicken Sie nach \"Automatisch ausfüllen\" auf \"A-Werte "
+                                   "extrahieren\" oder öffnen Sie ein Scheinformat.\r\rIch breche ab.")
+                        .arg(n + 1)
+                        .arg(*k)};
+        }
+    }
+    return {};
+}
+
 Result<Schein> Druckablauf::naechsterSchein() {
     Schein s;
     m_erste = m_r;

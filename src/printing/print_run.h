@@ -53,6 +53,9 @@ public:
     Druckablauf(QVector<std::array<QString, 6>> zeilen, int s, int e, TScheinFormat format,
                 DruckVorgaben vorgaben);
 
+    // Before the first slip: every number to print must be a number and have its box in
+    // the field it goes to, so that no slip comes out without its crosses.
+    Status pruefen() const;
     bool fertig() const { return m_r > m_e; }
     // The next slip; a cell that is no number gives the conversion error.
     Result<Schein> naechsterSchein();

@@ -15,6 +15,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -179,13 +180,13 @@ TFDruck::~TFDruck() {
     delete m_streifen;
 }
 
-QLineEdit* TFDruck::zahlFeld(const QString& name, int breite, bool minus, bool tab, int laenge) {
+QLineEdit* TFDruck::zahlFeld(const QString& name, int breite, bool minus, int laenge) {
     auto* e = new QLineEdit(this);
     e->setObjectName(name);
     e->setFixedWidth(breite);
     e->setMaxLength(laenge);
     e->setAlignment(Qt::AlignRight);
-    e->installEventFilter(new ZiffernFilter(e, minus, tab));
+    e->installEventFilter(new ZiffernFilter(e, minus));
     const QString muster = minus ? QStringLiteral("-?[0-9]*") : QStringLiteral("[0-9]*");
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(muster), e));
     return e;
@@ -213,11 +214,11 @@ QWidget* TFDruck::geometrieSpalte() {
     l->addWidget(text(QStringLiteral("Kästchen-Abstände:"), w, false));
     auto* abstaende = new QHBoxLayout;
     abstaende->addWidget(text(QStringLiteral("B ="), w, false));
-    eAbstandh = zahlFeld(QStringLiteral("eAbstandh"), 38, false, false, 3);
+    eAbstandh = zahlFeld(QStringLiteral("eAbstandh"), 38, false, 3);
     eAbstandh->setText(QStringLiteral("222"));
     abstaende->addWidget(eAbstandh);
     abstaende->addWidget(text(QStringLiteral("C ="), w, false));
-    eAbstandv = zahlFeld(QStringLiteral("eAbstandv"), 38, false, false, 3);
+    eAbstandv = zahlFeld(QStringLiteral("eAbstandv"), 38, false, 3);
     eAbstandv->setText(QStringLiteral("240"));
     abstaende->addWidget(eAbstandv);
     abstaende->addStretch(1);
@@ -411,10 +412,10 @@ QWidget* TFDruck::zusatzSpalte() {
     auto* k = new QGridLayout(korr);
     k->setContentsMargins(6, 8, 6, 4);
     k->addWidget(text(QStringLiteral("horizontal:"), korr, false), 0, 0);
-    Ehori = zahlFeld(QStringLiteral("Ehori"), 50, true, false);
+    Ehori = zahlFeld(QStringLiteral("Ehori"), 50, true);
     k->addWidget(Ehori, 0, 1);
     k->addWidget(text(QStringLiteral("vertikal:"), korr, false), 1, 0);
-    Evert = zahlFeld(QStringLiteral("Evert"), 50, true, false);
+    Evert = zahlFeld(QStringLiteral("Evert"), 50, true);
     k->addWidget(Evert, 1, 1);
     k->addWidget(
         text(QStringLiteral("Minus-Werte rücken den Ausdruck horizontal nach links und vertikal nach "
@@ -462,11 +463,11 @@ QWidget* TFDruck::reihenSpalte() {
 
     auto* bereich = new QGridLayout;
     bereich->addWidget(text(QStringLiteral("Ausdruck ab Tippreihe:"), w, false), 0, 0);
-    EStart = zahlFeld(QStringLiteral("EStart"), 50, false, true, 4);
+    EStart = zahlFeld(QStringLiteral("EStart"), 50, false, 4);
     EStart->setText(QStringLiteral("1"));
     bereich->addWidget(EStart, 0, 1);
     bereich->addWidget(text(QStringLiteral("bis Tippreihe:"), w, false), 1, 0);
-    EEnde = zahlFeld(QStringLiteral("EEnde"), 50, false, true, 4);
+    EEnde = zahlFeld(QStringLiteral("EEnde"), 50, false, 4);
     bereich->addWidget(EEnde, 1, 1);
     bereich->addWidget(text(QStringLiteral("Benötigte Tippscheine:"), w, false), 2, 0);
     LAnzTs = text(QString(), w, false);
@@ -684,7 +685,7 @@ void TFDruck::BAusdruckClick() {
         m_dienste.dialoge->information(this, QStringLiteral("Es gibt nichts zu drucken, ich breche ab."));
         return;
     }
-    if (!m_dienste.drucker->auswaehlen(this))
+    if (!m_dienste.drucker->auswaehlen(this, DruckTitel))
         return;
     if (EStart->text().isEmpty() || EStart->text() == QStringLiteral("0"))
         EStart->setText(QStringLiteral("1"));
@@ -736,10 +737,22 @@ void TFDruck::BAusdruckClick() {
     for (int z = 1; z <= letzte; ++z)
         for (int sp = 1; sp <= 6; ++sp)
             zeilen[z - 1][sp - 1] = daten.zelle(sp, z);
+    // What the window shows is printed, saved or not.
+    const Result<TScheinFormat> format = m_geometrie.druckFormat();
+    if (!format.ok()) {
+        m_dienste.dialoge->fehler(this, format.fehler());
+        return;
+    }
+    Druckablauf lauf(std::move(zeilen), s, e, *format, v);
+    if (const Status st = lauf.pruefen(); !st) {
+        m_dienste.dialoge->zeige(this, Nachricht::Bestaetigung, st.fehler(), Knoepfe::Ok);
+        return;
+    }
     m_stop = false;
+    m_gedruckt = 0;
     BStop->setEnabled(true);
     BAusdruck->setEnabled(false);
-    m_lauf.emplace(std::move(zeilen), s, e, m_geometrie.format(), v);
+    m_lauf.emplace(std::move(lauf));
     // One slip per turn of the event loop: the window stays usable between slips.
     QTimer::singleShot(0, this, &TFDruck::scheinDrucken);
 }
@@ -754,13 +767,13 @@ void TFDruck::scheinDrucken() {
     const Result<Schein> schein = m_lauf->naechsterSchein();
     if (!schein.ok()) {
         m_dienste.dialoge->fehler(this, schein.fehler());
-        druckEnde();
+        druckEnde(false);
         return;
     }
     Printer& drucker = *m_dienste.drucker;
     if (const Status st = drucker.beginnen(DruckTitel); !st) {
         m_dienste.dialoge->fehler(this, st.fehler());
-        druckEnde();
+        druckEnde(false);
         return;
     }
     for (const DruckZeichen& z : schein->zeichen) {
@@ -772,9 +785,10 @@ void TFDruck::scheinDrucken() {
     }
     if (const Status st = drucker.beenden(); !st) {
         m_dienste.dialoge->fehler(this, st.fehler());
-        druckEnde();
+        druckEnde(false);
         return;
     }
+    ++m_gedruckt;
     if (cbFragen->isChecked())
         QTimer::singleShot(0, this, &TFDruck::nachSchein);
     else
@@ -804,9 +818,19 @@ void TFDruck::nachSchein() {
     QTimer::singleShot(0, this, &TFDruck::scheinDrucken);
 }
 
-void TFDruck::druckEnde() {
-    if (m_dienste.drucker->auftragOffen())
-        m_dienste.drucker->beenden();
+void TFDruck::druckEnde(bool melden) {
+    Printer& drucker = *m_dienste.drucker;
+    if (drucker.auftragOffen())
+        drucker.beenden();
+    // A file holds the slips printed so far, one page each; it is written only now.
+    if (const Status st = drucker.abschliessen(); !st)
+        m_dienste.dialoge->fehler(this, st.fehler());
+    else if (melden && m_gedruckt > 0 && !drucker.datei().isEmpty())
+        m_dienste.dialoge->information(
+            this, QStringLiteral("Die Datei \"%1\" enthält %2 (eine Seite je Schein).")
+                      .arg(QDir::toNativeSeparators(drucker.datei()),
+                           m_gedruckt == 1 ? QStringLiteral("einen Tippschein")
+                                           : QStringLiteral("%1 Tippscheine").arg(m_gedruckt)));
     m_lauf.reset();
     BStop->setEnabled(false);
     BAusdruck->setEnabled(true);

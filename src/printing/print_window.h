@@ -72,7 +72,7 @@ private:
     QWidget* feldSpalte();
     QWidget* zusatzSpalte();
     QWidget* reihenSpalte();
-    QLineEdit* zahlFeld(const QString& name, int breite, bool minus = false, bool tab = true, int laenge = 5);
+    QLineEdit* zahlFeld(const QString& name, int breite, bool minus = false, int laenge = 5);
     int anordnung() const;
     void streifenAnpassen();
     FormatFelder formatFelder() const;
@@ -85,7 +85,8 @@ private:
 
     void scheinDrucken();
     void nachSchein();
-    void druckEnde();
+    // melden: tell where a file run went (not after an error).
+    void druckEnde(bool melden = true);
 
     Dienste& m_dienste;
     Scheingeometrie m_geometrie;
@@ -122,6 +123,7 @@ private:
 
     std::optional<Druckablauf> m_lauf;
     bool m_stop = false;
+    int m_gedruckt = 0; // slips of the run sent to the printer or file
 };
 
 } // namespace kb

@@ -73,6 +73,18 @@ bool Scheingeometrie::DetailTransfer(const QString& B, int anordnung, Rueckfrage
     AWertTabelle neu = m_aWerte;
     for (int c = 0; c < Anordnungen[anordnung].felder; ++c) {
         for (int r = 0; r < FeldZeilen; ++r) {
+            // An empty x would only give the bare conversion error of ''. (An empty y stays
+            // empty in the boxes; the print run names such boxes before it starts.)
+            if (m_felder[c][r].x.isEmpty()) {
+                frage.hinweis(QStringLiteral("Im Tippfeld %1 fehlt für die Zahl %2 die x-Koordinate.\r"
+                                             "Bitte tragen Sie sie in 10tel Millimeter in die Tabelle "
+                                             "des Tippfeldes ein oder lassen Sie sie mit \"Automatisch "
+                                             "ausfüllen\" ergänzen.")
+                                  .arg(c + 1)
+                                  .arg(r * 7 + 1) +
+                              Absatz + QStringLiteral("Ich breche ab."));
+                return false;
+            }
             const std::optional<int> x0 = zahlLesen(m_felder[c][r].x, frage);
             if (!x0)
                 return false;
@@ -233,6 +245,24 @@ FormatFelder Scheingeometrie::formatUebernehmen(const TScheinFormat& format) {
     Q_EMIT felderGeaendert();
     Q_EMIT aWerteGeaendert();
     Q_EMIT zustandGeaendert();
+    return f;
+}
+
+Result<TScheinFormat> Scheingeometrie::druckFormat() const {
+    TScheinFormat f = m_format;
+    for (int k = 0; k < MaxTippfelder; ++k)
+        for (int n = 0; n < 49; ++n)
+            for (int a = 0; a < 2; ++a) {
+                const QString& t = a == 0 ? m_aWerte[k][n].x : m_aWerte[k][n].y;
+                if (t.isEmpty()) {
+                    f.A[k][n][a] = 0;
+                    continue;
+                }
+                const std::optional<int> v = GanzzahlAusText(t);
+                if (!v)
+                    return Fehler{KonvertierungsFehler(t)};
+                f.A[k][n][a] = *v;
+            }
     return f;
 }
 

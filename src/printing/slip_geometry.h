@@ -2,6 +2,8 @@
 
 #include "slip_format.h"
 
+#include "core/result.h"
+
 #include <QObject>
 #include <QString>
 
@@ -78,6 +80,10 @@ public:
     FormatFelder formatUebernehmen(const TScheinFormat& format);
     // The record to save, or nothing when the derivation stopped or a cell is no number.
     std::optional<TScheinFormat> formatZumSpeichern(const FormatFelder& f, Rueckfrage& frage);
+    // The format a print run uses: the A-value table as it stands (edited, extracted or
+    // loaded, saved or not), the rest from the format last loaded or saved. A cell that is no
+    // number gives the conversion error.
+    Result<TScheinFormat> druckFormat() const;
     // After a successful write the record becomes the current format.
     void formatGespeichert(const TScheinFormat& format) { m_format = format; }
 

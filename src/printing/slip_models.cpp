@@ -10,15 +10,20 @@
 
 namespace kb {
 
-ZiffernFilter::ZiffernFilter(QObject* eltern, bool minus, bool tab)
-    : QObject(eltern), m_minus(minus), m_tab(tab) {}
+ZiffernFilter::ZiffernFilter(QObject* eltern, bool minus) : QObject(eltern), m_minus(minus) {}
 
 bool ZiffernFilter::eventFilter(QObject* objekt, QEvent* e) {
     if (e->type() != QEvent::KeyPress)
         return QObject::eventFilter(objekt, e);
     const auto* taste = static_cast<QKeyEvent*>(e);
     const int k = taste->key();
-    if (k == Qt::Key_Backspace || ((k == Qt::Key_Tab || k == Qt::Key_Backtab) && m_tab))
+    // Tab and Shift+Tab always move on: a field must never trap the focus.
+    if (k == Qt::Key_Backspace || k == Qt::Key_Tab || k == Qt::Key_Backtab)
+        return false;
+    // Editing shortcuts (select all, copy, paste, ...) keep working; a validator guards the text.
+    if (taste->matches(QKeySequence::SelectAll) || taste->matches(QKeySequence::Copy) ||
+        taste->matches(QKeySequence::Paste) || taste->matches(QKeySequence::Cut) ||
+        taste->matches(QKeySequence::Undo) || taste->matches(QKeySequence::Redo))
         return false;
     const QString text = taste->text();
     // Keys without text (arrows, Delete, Enter) keep their usual meaning.

@@ -11,12 +11,11 @@ namespace kb {
 class ZiffernFilter final : public QObject {
     Q_OBJECT
 public:
-    explicit ZiffernFilter(QObject* eltern, bool minus = false, bool tab = true);
+    explicit ZiffernFilter(QObject* eltern, bool minus = false);
     bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:
     bool m_minus;
-    bool m_tab;
 };
 
 // Cells of the print window's grids: white, normal type, centred, 2 pixels below the top;

@@ -1,5 +1,6 @@
 #include "quota_editor_window.h"
 
+#include "core/date.h"
 #include "core/ini_file.h"
 #include "core/program_state.h"
 #include "quota_file.h"
@@ -139,8 +140,9 @@ void TFQuoten::FormCreate() {
     BErsetzen->setGeometry(530, 53, 100, 26);
     spalte->addWidget(PQuoten);
 
-    auto* ueberschrift = fetterHinweis(QStringLiteral("Realquoten ab 02.01.2019"), this);
-    spalte->addWidget(ueberschrift);
+    LRealAb = fetterHinweis(QString(), this);
+    LRealAb->setObjectName(QStringLiteral("LRealAb"));
+    spalte->addWidget(LRealAb);
     LFehlt = fetterHinweis(QString(), this, QColor(200, 0, 0));
     LFehlt->setObjectName(QStringLiteral("LFehlt"));
     LFehlt->hide();
@@ -217,6 +219,7 @@ void TFQuoten::FormCreate() {
         speichern();
     }
     LFehlt->setVisible(!m_dateiDa);
+    realAbZeigen();
 
     feldSetzen(9, QStringLiteral("5,00"));
     int felder = 10;
@@ -272,6 +275,12 @@ void TFQuoten::fehltMeldung() {
     m_dienste.dialoge->fehler(this, LFehlt->text() + Absatz + QStringLiteral("Ich breche ab."));
 }
 
+void TFQuoten::realAbZeigen() {
+    const std::optional<TDate> ab = ErsteRealquote(zustand().QuotenListe);
+    LRealAb->setText(ab ? QStringLiteral("Realquoten ab %1").arg(DatumText(*ab, QLocale()))
+                        : QStringLiteral("Noch keine Realquoten"));
+}
+
 void TFQuoten::comboFuellen() {
     Combo1->clear();
     Combo1->addItems(m_tabelle->datumsTexte());
@@ -294,6 +303,7 @@ bool TFQuoten::speichern() {
     }
     // The next evaluation uses what was just saved.
     zustand().QuotenListe = *quoten;
+    realAbZeigen();
     m_tabelle->gespeichert(*quoten);
     const int gewaehlt = Combo1->currentIndex();
     comboFuellen();

@@ -68,6 +68,7 @@ private:
     bool speichern();
     void comboFuellen();
     void fehltMeldung();
+    void realAbZeigen();
 
     Dienste& m_dienste;
     QuotenTabelle* m_tabelle = nullptr;
@@ -85,6 +86,7 @@ private:
     QComboBox* Combo1 = nullptr;
     QPushButton* BErsetzen = nullptr;
     QLabel* LFehlt = nullptr;
+    QLabel* LRealAb = nullptr; // start of the real quotas, from the file's records
     QTableView* G1 = nullptr;
 };
 

@@ -48,6 +48,14 @@ bool IstStandardbetrag(TDate datum, int klasse, Geld betrag) {
     return StandardquotenFuer(datum).q[static_cast<std::size_t>(klasse)] == betrag;
 }
 
+std::optional<TDate> ErsteRealquote(const QVector<TQuoten>& quoten) {
+    for (const TQuoten& q : quoten)
+        for (int k = 1; k <= 9; ++k)
+            if (q.q[static_cast<std::size_t>(k)] != 0 && !IstStandardbetrag(q.datum, k, q.q[static_cast<std::size_t>(k)]))
+                return q.datum;
+    return std::nullopt;
+}
+
 Result<QuotenDatei> QuotenDateiLesen(const QString& pfad) {
     Result<DateiInhalt> inhalt = DateiLesen(pfad);
     if (!inhalt)

@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <array>
+#include <optional>
 
 namespace kb {
 
@@ -32,6 +33,10 @@ const StandardquotenZeile& StandardquotenFuer(TDate datum);
 // the update fill records without known quotas with exactly those amounts, so such an amount
 // counts as unknown (an estimate). Classes outside 1..9 are never standard.
 bool IstStandardbetrag(TDate datum, int klasse, Geld betrag);
+
+// Date of the first record that holds a real amount (non-zero and not standard) in any class;
+// nothing when the list has none.
+std::optional<TDate> ErsteRealquote(const QVector<TQuoten>& quoten);
 
 // Reads all 80-byte records in file order; a trailing partial record is ignored and
 // nothing is validated. A missing file yields no records (vorhanden = false).

@@ -1,5 +1,7 @@
 #include "random_generator.h"
 
+#include "popularity/avoid.h"
+
 #include "core/row_table.h"
 #include "systems/combinatorics.h"
 
@@ -66,11 +68,18 @@ QString KeineAnzahlText() {
 Status ReihenAnzahlPruefen(const ZufallsAuswahl& auswahl, std::int64_t anzahl) {
     if (anzahl <= 0)
         return Fehler{KeineAnzahlText()};
-    if (anzahl > MoeglicheReihen(auswahl))
-        return Fehler{
-            QStringLiteral("Ihre \"Manipulationen\" lassen dem Zufall keine Chance, %1 Tippreihen zu "
-                           "bilden.\r\rich muss abbrechen.")
-                .arg(anzahl)};
+    if (const std::int64_t moeglich = MoeglicheReihen(auswahl); anzahl > moeglich) {
+        // The largest count that would work, so the user need not guess.
+        const QString hoechstens =
+            moeglich <= 0   ? QStringLiteral("Mit den gewählten Zahlen ist keine Tippreihe möglich.")
+            : moeglich == 1 ? QStringLiteral("Mit den gewählten Zahlen ist höchstens 1 Tippreihe möglich.")
+                            : QStringLiteral("Mit den gewählten Zahlen sind höchstens %1 Tippreihen möglich.")
+                                  .arg(moeglich);
+        return Fehler{QStringLiteral("Ihre \"Manipulationen\" lassen dem Zufall keine Chance, %1 Tippreihen zu "
+                                     "bilden. ")
+                          .arg(anzahl) +
+                      hoechstens + QStringLiteral("\r\rich muss abbrechen.")};
+    }
     return {};
 }
 
@@ -261,10 +270,11 @@ private:
 
 ZufallsErgebnis ZufallszahlenErmitteln(const ZufallsAuswahl& auswahl, int anzahl, std::uint64_t saat,
                                        const std::atomic<bool>* stop,
-                                       const std::function<void(int)>& fortschritt) {
+                                       const std::function<void(int)>& fortschritt,
+                                       const MeidenFilter* meiden) {
     ZufallsErgebnis e;
     const std::int64_t moeglich = MoeglicheReihen(auswahl);
-    if (anzahl <= 0 || anzahl > moeglich)
+    if (anzahl <= 0 || anzahl > moeglich || (meiden && anzahl > meiden->erlaubt))
         return e;
     const Lauf l = vorbereiten(auswahl);
     const auto P = static_cast<std::uint64_t>(moeglich);
@@ -282,7 +292,11 @@ ZufallsErgebnis ZufallszahlenErmitteln(const ZufallsAuswahl& auswahl, int anzahl
     // Rejection as the plain method does it, with a constant-time duplicate test. When more
     // than half of all rows are wanted, or discards have cost as much as visiting every row,
     // the rest comes from the list of rows not yet taken (below).
-    if (static_cast<std::uint64_t>(anzahl) <= P / 2) {
+    const auto zulassen = [meiden, &l](std::uint64_t gezogen) {
+        return !meiden || meiden->zulassen(gezogen | l.bankMaske);
+    };
+    const std::uint64_t treffbar = meiden ? static_cast<std::uint64_t>(meiden->erlaubt) : P;
+    if (static_cast<std::uint64_t>(anzahl) <= treffbar / 2) {
         std::uint64_t verworfen = 0;
         std::uint32_t takt = 0;
         while (e.Zufreihen.size() < static_cast<std::size_t>(anzahl) && verworfen < P) {
@@ -300,7 +314,9 @@ ZufallsErgebnis ZufallszahlenErmitteln(const ZufallsAuswahl& auswahl, int anzahl
                     ++k;
                 }
             }
-            if (genommen.setzen(rang(l, gezogen)))
+            if (!zulassen(gezogen))
+                ++verworfen;
+            else if (genommen.setzen(rang(l, gezogen)))
                 e.Zufreihen.push_back(alsReihe(gezogen | l.bankMaske));
             else
                 ++verworfen;
@@ -332,7 +348,8 @@ ZufallsErgebnis ZufallszahlenErmitteln(const ZufallsAuswahl& auswahl, int anzahl
                     maske |= std::uint64_t{1} << l.freiZahl[idx];
                     f += l.favIndex[idx] ? 1 : 0;
                 }
-                klassen[static_cast<std::size_t>(f)].push_back(alsReihe(maske));
+                if (zulassen(maske))
+                    klassen[static_cast<std::size_t>(f)].push_back(alsReihe(maske));
             }
             int i = 0;
             while (i < K && c[static_cast<std::size_t>(i)] + 1 == c[static_cast<std::size_t>(i + 1)]) {
@@ -356,6 +373,10 @@ ZufallsErgebnis ZufallszahlenErmitteln(const ZufallsAuswahl& auswahl, int anzahl
                     return ZufallsErgebnis{{}, {}, true};
                 melden(e.Zufreihen.size());
             }
+            // An estimated count of filtered rows can be a little too high: stop when all are taken.
+            if (meiden && std::equal(klassen.begin(), klassen.end(), gezogen.begin(),
+                                     [](const auto& v, std::size_t g) { return v.size() == g; }))
+                break;
             std::size_t k = 0;
             if (eineKlasse) {
                 while (klassen[k].size() == gezogen[k])

@@ -51,6 +51,8 @@ QString KeineAnzahlText();
 // cannot satisfy gives the message.
 Result<int> ReihenAnzahlAusText(const ZufallsAuswahl& auswahl, const QString& text);
 
+struct MeidenFilter;
+
 // Small fast generator (xoshiro256**), seeded from one 64-bit value.
 class ZufallsMotor {
 public:
@@ -77,9 +79,12 @@ struct ZufallsErgebnis {
 // discarded. Duplicates are found through one bit per possible row. Once discards grow costly
 // the rest is drawn from the rows not yet taken, with the same law (see the .cpp).
 // The request must have passed ReihenAnzahlPruefen. stop is polled; fortschritt(done) is called
-// now and then from the calling thread.
+// now and then from the calling thread. With meiden only rows the filter lets through are
+// taken, by the same law restricted to them; the request must then have passed
+// MeidenAnzahlPruefen too.
 ZufallsErgebnis ZufallszahlenErmitteln(const ZufallsAuswahl& auswahl, int anzahl, std::uint64_t saat,
                                        const std::atomic<bool>* stop = nullptr,
-                                       const std::function<void(int)>& fortschritt = {});
+                                       const std::function<void(int)>& fortschritt = {},
+                                       const MeidenFilter* meiden = nullptr);
 
 } // namespace kb

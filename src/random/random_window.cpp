@@ -5,6 +5,8 @@
 #include "core/row_table.h"
 #include "entry/ticket_entry.h"
 #include "evaluation/navigation_bar.h"
+#include "popularity/avoid.h"
+#include "popularity/popularity_cache.h"
 #include "random_settings.h"
 #include "statistics/distribution.h"
 #include "widgets/background.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QGridLayout>
@@ -139,6 +142,18 @@ QWidget* TFZufall::linkeSpalteAnlegen() {
     anzahl->addStretch(1);
     l->addLayout(anzahl);
 
+    auto* meiden = new QHBoxLayout;
+    auto* meidenText = new QLabel(QStringLiteral("Beliebte Reihen meiden:"), spalte);
+    meiden->addWidget(meidenText);
+    CMeiden = new QComboBox(spalte);
+    CMeiden->setObjectName(QStringLiteral("CMeiden"));
+    CMeiden->addItems(MeidenTexte());
+    meidenText->setBuddy(CMeiden);
+    meiden->addWidget(CMeiden);
+    meiden->addStretch(1);
+    l->addLayout(meiden);
+    meidenBereitstellen();
+
     auto* pads = new QHBoxLayout;
     pads->setSpacing(10);
     const std::array<QString, 3> titelTexte{QStringLiteral("Bankzahlen"), QStringLiteral("Quotenkiller"),
@@ -253,6 +268,7 @@ QWidget* TFZufall::tabellenSpalteAnlegen() {
     // Wide enough for eight-digit row numbers: every possible row fits.
     GZuf->setzeSpaltenBreiten(58, 28);
     GZuf->modell()->setzeFett(false);
+    GZuf->modell()->setzeFaktorSpalte(true);
     GZuf->modell()->setzeZahlenFarbe([this](int zahl) {
         if (m_auswahl.BZGewaehlt().enthaelt(zahl))
             return BankZelle;
@@ -290,6 +306,11 @@ bool TFZufall::eventFilter(QObject* objekt, QEvent* e) {
     // Both fields take digits and backspace; any other character key is dropped with a beep.
     if ((objekt == EAnz || objekt == ESZ) && e->type() == QEvent::KeyPress) {
         const auto* taste = static_cast<QKeyEvent*>(e);
+        // Editing shortcuts keep working; the validator still refuses pasted non-digits.
+        if (taste->matches(QKeySequence::SelectAll) || taste->matches(QKeySequence::Copy) ||
+            taste->matches(QKeySequence::Paste) || taste->matches(QKeySequence::Cut) ||
+            taste->matches(QKeySequence::Undo) || taste->matches(QKeySequence::Redo))
+            return QWidget::eventFilter(objekt, e);
         const QString text = taste->text();
         const bool ziffer =
             text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9');
@@ -384,6 +405,18 @@ void TFZufall::kachelnAktualisieren() {
     }
 }
 
+void TFZufall::meidenBereitstellen() {
+    const BeliebtheitPtr b = AktuelleBeliebtheit();
+    CMeiden->setEnabled(b->ok());
+    CMeiden->setToolTip(
+        b->ok() ? QStringLiteral("Nur Reihen, die nach den echten Quoten seltener gespielt werden als die gewählte "
+                                 "Schwelle: sie zahlen im Gewinnfall voraussichtlich mehr. Die Gewinnchance bleibt "
+                                 "gleich.")
+                : b->fehler());
+    if (!b->ok())
+        CMeiden->setCurrentIndex(0);
+}
+
 void TFZufall::bsSkinSpeedButton1Click() {
     if (laeuft())
         return;
@@ -392,6 +425,22 @@ void TFZufall::bsSkinSpeedButton1Click() {
         m_dienste.dialoge->fehler(this, anzahl.fehler());
         kachelnAktualisieren();
         return;
+    }
+    // Avoiding the crowd needs the model; plain random tips need no quotas at all.
+    BeliebtheitPtr modell;
+    std::optional<MeidenFilter> filter;
+    if (const auto staerke = static_cast<Meiden>(CMeiden->currentIndex()); staerke != Meiden::Aus) {
+        modell = AktuelleBeliebtheit();
+        if (!modell->ok()) {
+            m_dienste.dialoge->fehler(this, modell->fehler());
+            meidenBereitstellen();
+            return;
+        }
+        filter = MeidenFilterBestimmen((*modell)->drei(), m_auswahl, staerke);
+        if (const Status s = MeidenAnzahlPruefen(*filter, *anzahl); !s) {
+            m_dienste.dialoge->fehler(this, s.fehler());
+            return;
+        }
     }
 
     m_laufAnzahl = *anzahl;
@@ -405,10 +454,11 @@ void TFZufall::bsSkinSpeedButton1Click() {
     connect(m_waechter, &QFutureWatcherBase::finished, this, &TFZufall::laufBeendet);
     m_waechter->setFuture(
         QtConcurrent::run([auswahl = m_auswahl, anzahl = m_laufAnzahl, saat = m_dienste.zufall->saat(),
-                           stop = m_stop, fortschritt = m_fortschritt]() {
+                           stop = m_stop, fortschritt = m_fortschritt, modell, filter]() {
             auto daten = std::make_shared<Laufdaten>();
-            ZufallsErgebnis e = ZufallszahlenErmitteln(auswahl, anzahl, saat, stop.get(),
-                                                       [fortschritt](int n) { fortschritt->store(n); });
+            ZufallsErgebnis e = ZufallszahlenErmitteln(
+                auswahl, anzahl, saat, stop.get(), [fortschritt](int n) { fortschritt->store(n); },
+                filter ? &*filter : nullptr);
             daten->abgebrochen = e.abgebrochen || stop->load();
             if (daten->abgebrochen)
                 return daten;
@@ -441,6 +491,7 @@ void TFZufall::laufAnzeigen(bool aktiv) {
     BStopp->setVisible(aktiv);
     m_vielGlueck->setEnabled(!aktiv);
     EAnz->setEnabled(!aktiv);
+    CMeiden->setEnabled(!aktiv && AktuelleBeliebtheit()->ok());
     for (Zahlenpad* p : m_pads)
         p->setEnabled(!aktiv);
     for (QPushButton* b : m_leeren)

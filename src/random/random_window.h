@@ -9,6 +9,7 @@
 #include <atomic>
 #include <memory>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -85,6 +86,7 @@ private:
     void FormShow();
     void FormCloseQuery();
     void stoppen();
+    void meidenBereitstellen();
 
     Dienste& m_dienste;
     Fensterverwaltung& m_router;
@@ -102,6 +104,7 @@ private:
 
     NavigationsLeiste* m_navigation = nullptr;
     QLineEdit* EAnz = nullptr;
+    QComboBox* CMeiden = nullptr; // "Beliebte Reihen meiden"
     std::array<Zahlenpad*, 3> m_pads{};
     std::array<QPushButton*, 3> m_leeren{};
     QPushButton* m_vielGlueck = nullptr;

@@ -5,12 +5,14 @@
 #include "draw_changes.h"
 #include "evaluation/navigation_bar.h"
 #include "evaluation/window_router.h"
+#include "popularity/popularity_page.h"
 #include "statistics_frame.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QShowEvent>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace kb {
@@ -36,16 +38,26 @@ TFStatistik::TFStatistik(Dienste& dienste, Fensterverwaltung& router, QWidget* e
                                K::Rechner, K::SystemWahl, K::Update, K::Kalender, K::Quoten, K::Druck});
     haupt->addWidget(m_navigation);
 
-    auto* zeile = new QHBoxLayout;
+    // The draw statistics on the first page, the crowd's favourite numbers on the second.
+    PCSeiten = new QTabWidget(this);
+    PCSeiten->setObjectName(QStringLiteral("PCSeiten"));
+    PCSeiten->setDocumentMode(true);
+    auto* ziehungen = new QWidget(PCSeiten);
+    auto* zeile = new QHBoxLayout(ziehungen);
     zeile->setContentsMargins(4, 4, 4, 4);
     zeile->setSpacing(1);
     for (int k = 0; k < 3; ++k) {
-        auto* r = new TFfrStatistik(k, m_dienste, this);
+        auto* r = new TFfrStatistik(k, m_dienste, ziehungen);
         m_rahmen[static_cast<std::size_t>(k)] = r;
         zeile->addWidget(r);
         connect(r, &TFfrStatistik::downloadbereichGewuenscht, this, &TFStatistik::downloadbereichOeffnen);
     }
-    haupt->addLayout(zeile, 1);
+    PCSeiten->addTab(ziehungen, QStringLiteral("Ziehungen"));
+    m_beliebtheit = new BeliebtheitsSeite(PCSeiten);
+    PCSeiten->addTab(m_beliebtheit, QStringLiteral("Beliebtheit"));
+    PCSeiten->setTabToolTip(1, QStringLiteral("Welche Zahlen die Mitspieler bevorzugen, geschätzt aus den echten "
+                                              "Quoten"));
+    haupt->addWidget(PCSeiten, 1);
 
     TFfrStatistik* alle = rahmen(0);
     connect(alle->parallel(), &QCheckBox::clicked, this, &TFStatistik::cbAuchClick);
@@ -69,6 +81,8 @@ TFStatistik::TFStatistik(Dienste& dienste, Fensterverwaltung& router, QWidget* e
     // A draw added, corrected or downloaded meanwhile shows at once.
     connect(&Ziehungsmeldungen::instanz(), &Ziehungsmeldungen::gewZahlenGeaendert, this,
             &TFStatistik::neuFuellen);
+    connect(&Ziehungsmeldungen::instanz(), &Ziehungsmeldungen::gewZahlenGeaendert, m_beliebtheit,
+            &BeliebtheitsSeite::aktualisieren);
 
     neuFuellen();
     for (TFfrStatistik* r : m_rahmen)

@@ -4,10 +4,13 @@
 
 #include <QWidget>
 
+class QTabWidget;
+
 #include <array>
 
 namespace kb {
 
+class BeliebtheitsSeite;
 class Fensterverwaltung;
 class NavigationsLeiste;
 class TFfrStatistik;
@@ -18,13 +21,16 @@ class TFStatistik final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int HilfeKontext = 1050;
-    static constexpr int ClientHoehe = 784;
+    // The frames' height plus the bar of the page tabs.
+    static constexpr int ClientHoehe = 812;
     static constexpr int RahmenOben = 70;
 
     TFStatistik(Dienste& dienste, Fensterverwaltung& router, QWidget* eltern = nullptr);
 
     TFfrStatistik* rahmen(int kategorie) const { return m_rahmen[static_cast<std::size_t>(kategorie)]; }
     bool parallel() const;
+    QTabWidget* seiten() const { return PCSeiten; }
+    BeliebtheitsSeite* beliebtheit() const { return m_beliebtheit; }
 
 public Q_SLOTS:
     void cbAuchClick();
@@ -45,6 +51,8 @@ private:
     Fensterverwaltung& m_router;
     NavigationsLeiste* m_navigation = nullptr;
     std::array<TFfrStatistik*, 3> m_rahmen{};
+    QTabWidget* PCSeiten = nullptr;
+    BeliebtheitsSeite* m_beliebtheit = nullptr;
     bool m_bereit = false;
 };
 

@@ -1,5 +1,7 @@
 #include "expansion.h"
 
+#include "popularity/avoid.h"
+
 #include "catalogue.h"
 #include "row_sort.h"
 
@@ -71,7 +73,8 @@ std::optional<AuswahlMeldung> Systemauswahl::BLotUrClick(int n) {
     return std::nullopt;
 }
 
-std::optional<AuswahlMeldung> Systemauswahl::BZufallClick(std::uint64_t saat) {
+std::optional<AuswahlMeldung> Systemauswahl::BZufallClick(std::uint64_t saat, const Klassenmodell* modell,
+                                                         Meiden meiden) {
     if (m_sollWZ == 0)
         return AuswahlMeldung{false, KeinSystemText};
     const int p = m_sollWZ + m_sollBZ;
@@ -89,19 +92,37 @@ std::optional<AuswahlMeldung> Systemauswahl::BZufallClick(std::uint64_t saat) {
             }
         }
     };
-    if (p < 24) {
-        for (int i = 0; i < p; ++i)
-            (i < m_sollWZ ? wahl : bank).push_back(ziehen());
-    } else {
-        // Many numbers: drawing the few left out is quicker than drawing the many taken.
-        for (int i = 0; i < m_sollBZ; ++i)
-            bank.push_back(ziehen());
-        if (p < MaxZahl)
-            for (int i = 0; i < MaxZahl - p; ++i)
-                ziehen();
-        for (int z = 1; z <= MaxZahl; ++z)
-            if (!gezogen.enthaelt(z))
-                wahl.push_back(z);
+    const auto waehlen = [&] {
+        wahl.clear();
+        bank.clear();
+        gezogen.leeren();
+        if (p < 24) {
+            for (int i = 0; i < p; ++i)
+                (i < m_sollWZ ? wahl : bank).push_back(ziehen());
+        } else {
+            // Many numbers: drawing the few left out is quicker than drawing the many taken.
+            for (int i = 0; i < m_sollBZ; ++i)
+                bank.push_back(ziehen());
+            if (p < MaxZahl)
+                for (int i = 0; i < MaxZahl - p; ++i)
+                    ziehen();
+            for (int z = 1; z <= MaxZahl; ++z)
+                if (!gezogen.enthaelt(z))
+                    wahl.push_back(z);
+        }
+    };
+    waehlen();
+    if (modell && meiden != Meiden::Aus && p >= 6 && p < MaxZahl) {
+        // Rejection: a choice whose average row lies below the point is drawn anew (about
+        // 1 / share tries; the bound only guards against a degenerate model).
+        const double schwelle = MengenSchwelle(*modell, p, meiden);
+        const auto wert = [&] {
+            std::vector<int> alle = wahl;
+            alle.insert(alle.end(), bank.begin(), bank.end());
+            return MengenWert(*modell, alle);
+        };
+        for (int versuch = 0; versuch < 100000 && !(wert() > schwelle); ++versuch)
+            waehlen();
     }
     BLoeschenClick();
     for (int z : wahl)

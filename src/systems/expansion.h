@@ -16,6 +16,9 @@
 
 namespace kb {
 
+struct Klassenmodell;
+enum class Meiden;
+
 inline const QString KeinSystemText = QStringLiteral("Bitte wählen Sie links zunächst ein System aus.");
 
 // Refusal of an expansion before all numbers are chosen: wz Wahlzahlen and bz Bankzahlen wanted.
@@ -57,8 +60,10 @@ public:
     // A click on number n: it becomes a Wahlzahl while Wahlzahlen are missing, then a
     // Bankzahl while those are missing; a chosen number is taken back. A refusal changes nothing.
     std::optional<AuswahlMeldung> BLotUrClick(int n);
-    // Chooses all numbers the system needs at random (engine seeded from saat).
-    std::optional<AuswahlMeldung> BZufallClick(std::uint64_t saat);
+    // Chooses all numbers the system needs at random (engine seeded from saat). With meiden only
+    // a choice whose average row scores above the threshold of the model is taken.
+    std::optional<AuswahlMeldung> BZufallClick(std::uint64_t saat, const Klassenmodell* modell = nullptr,
+                                               Meiden meiden = Meiden{}); // Meiden{}: off
     void BLoeschenClick();
 
     // The rows of the chosen system for the chosen numbers, or the refusal.

@@ -4,6 +4,8 @@
 #include "core/program_state.h"
 #include "entry/ticket_entry.h"
 #include "evaluation/navigation_bar.h"
+#include "popularity/avoid.h"
+#include "popularity/popularity_cache.h"
 #include "system_test_page.h"
 #include "update/draw_update.h"
 #include "widgets/icons.h"
@@ -17,6 +19,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -287,6 +290,18 @@ QWidget* TFSystemwahl::bildenSeiteAnlegen() {
     auto* loeschen = new QPushButton(symbolIcon(Symbol::Leeren), QStringLiteral("Löschen"), seite);
     loeschen->setObjectName(QStringLiteral("BLoeschen"));
     ist->addWidget(zufall);
+    CMeiden = new QComboBox(seite);
+    CMeiden->setObjectName(QStringLiteral("CMeiden"));
+    CMeiden->addItems(MeidenTexte());
+    {
+        const BeliebtheitPtr b = AktuelleBeliebtheit();
+        CMeiden->setEnabled(b->ok());
+        CMeiden->setToolTip(b->ok() ? QStringLiteral("Beliebte Reihen meiden: die Zufallswahl nimmt nur Zahlen, deren "
+                                                     "Reihen nach den echten Quoten seltener gespielt werden. Die "
+                                                     "Gewinnchance bleibt gleich.")
+                                    : b->fehler());
+    }
+    ist->addWidget(CMeiden);
     ist->addWidget(loeschen);
     ist->addStretch(1);
     ist->addWidget(new QLabel(QStringLiteral("WZ"), seite));
@@ -574,7 +589,17 @@ void TFSystemwahl::BLotUrClick(int zahl) {
 }
 
 void TFSystemwahl::BZufallClick() {
-    if (const auto m = m_auswahl.BZufallClick(m_dienste.zufall->saat())) {
+    const auto meiden = static_cast<Meiden>(CMeiden->currentIndex());
+    BeliebtheitPtr modell;
+    if (meiden != Meiden::Aus) {
+        modell = AktuelleBeliebtheit();
+        if (!modell->ok()) {
+            m_dienste.dialoge->fehler(this, modell->fehler());
+            return;
+        }
+    }
+    if (const auto m = m_auswahl.BZufallClick(m_dienste.zufall->saat(), modell ? &(*modell)->drei() : nullptr,
+                                              meiden)) {
         m_dienste.dialoge->information(this, m->text);
         return;
     }

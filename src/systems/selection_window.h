@@ -9,6 +9,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -127,6 +128,7 @@ private:
     QLabel* PWZ = nullptr;
     QLabel* PBZ2 = nullptr;
     QLabel* PWZ2 = nullptr;
+    QComboBox* CMeiden = nullptr; // "Beliebte Reihen meiden" for the random choice
     QLabel* PBZ3 = nullptr;
     Zahlenpad* m_zahlen = nullptr;
     ZahlKachelFeld* P1 = nullptr;

@@ -64,6 +64,8 @@ const char* dateiVon(Symbol s) {
     case Symbol::TabelleImport: return "tabelle-import";
     case Symbol::SortAuf: return "sortieren";
     case Symbol::SortZurueck: return "sort-zurueck";
+    case Symbol::MeineScheine: return "meine-scheine";
+    case Symbol::Bilanz: return "bilanz";
     }
     return "hilfe";
 }

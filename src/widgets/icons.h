@@ -31,6 +31,8 @@ enum class Symbol {
     TabelleImport,
     SortAuf,
     SortZurueck,
+    MeineScheine,
+    Bilanz,
 };
 
 // The program's icon set: SVG files compiled into the program (":/kugelblick/icons/"), drawn

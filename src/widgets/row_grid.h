@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QFont>
+#include <QSet>
 #include <QTableView>
 
 #include <functional>
@@ -39,10 +40,19 @@ public:
     void setzeZahlenFarbe(std::function<QColor(int zahl)> farbe) { m_zahlenFarbe = std::move(farbe); }
     void farbenErneuern();
 
+    // Table rows (1-based) whose number cell is painted as a warning, with hinweis as tool tip.
+    void setzeZeilenMarken(const QVector<int>& zeilen, const QString& hinweis);
+    bool zeileMarkiert(int zeile) const { return m_marken.contains(zeile); }
+
     void setEditierbar(bool ja) { m_editierbar = ja; }
     // Numbers in bold (the default) or in normal type.
     void setzeFett(bool ja) { m_fett.setBold(ja); }
     bool editierbar() const { return m_editierbar; }
+    // A display column after the table's columns: the estimated quota factor of each row. It is
+    // not part of the table, so files and exports never see it.
+    void setzeFaktorSpalte(bool ja);
+    bool faktorSpalte() const { return m_faktorSpalte; }
+    int faktorSpalteIndex() const { return m_faktorSpalte ? m_daten.spaltenAnzahl() : -1; }
 
     int rowCount(const QModelIndex& eltern = {}) const override;
     int columnCount(const QModelIndex& eltern = {}) const override;
@@ -52,12 +62,17 @@ public:
     bool setData(const QModelIndex& index, const QVariant& wert, int rolle = Qt::EditRole) override;
 
 private:
+    QVariant faktorDaten(int zeile, int rolle) const;
+
     TippreihenDaten m_daten;
     bool m_editierbar = false;
+    bool m_faktorSpalte = false;
     std::function<QColor(int)> m_zahlenFarbe;
     QFont m_fett;
     ZahlenMenge m_hervorgehoben;
     QColor m_hervorFarbe;
+    QSet<int> m_marken;
+    QString m_markenHinweis;
 };
 
 // The grid every window uses for tip rows: fixed row heights and column widths, so a table

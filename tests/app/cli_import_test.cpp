@@ -42,8 +42,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("ziehungen");  // in GZ.649 afterwards
         QTest::addColumn<QString>("sechsterMaerz");
 
-        const QString hinzu = QStringLiteral("1 Ziehungen hinzugefügt, 0 mit anderem Datum, 0 ersetzt, 0 Quotensätze "
-                                             "geschrieben.");
+        const QString hinzu = QStringLiteral("1 Ziehungen neu, 0 mit abweichendem Datum, 0 Quotensätze geschrieben.");
         const QString tabelle =
             QStringLiteral("Datum       Z1  Z2  Z3  Z4  Z5  Z6  SZ\n09.03.2024  22   3  17   7   8   9   7\n");
         QTest::newRow("neue Ziehung") << Neu << QStringList{} << 0 << tabelle << hinzu << 3 << "1 2 3 4 5 6";
@@ -52,12 +51,12 @@ private Q_SLOTS:
                              << "1 2 3 4 5 6";
         QTest::newRow("nichts neu") << QByteArray("02.03.2024 3 17 22 30 41 45 5\n") << QStringList{} << 0
                                     << "Datum       Z1  Z2  Z3  Z4  Z5  Z6  SZ\n"
-                                    << "0 Ziehungen hinzugefügt" << 2 << "1 2 3 4 5 6";
+                                    << "0 Ziehungen neu" << 2 << "1 2 3 4 5 6";
         QTest::newRow("Konflikt ohne Wahl") << Konflikt << QStringList{} << 1 << ""
                                             << "1 Ziehungen stehen in der Datei mit anderen Zahlen" << 2
                                             << "1 2 3 4 5 6";
         QTest::newRow("Quelle gewinnt") << Konflikt << QStringList{"--quelle-gewinnt"} << 0 << tabelle
-                                        << "1 Ziehungen hinzugefügt, 0 mit anderem Datum, 1 ersetzt" << 3
+                                        << hinzu << 3
                                         << "1 2 3 4 5 7";
         QTest::newRow("eigene behalten") << Konflikt << QStringList{"--eigene-behalten"} << 0 << tabelle << hinzu
                                          << 3 << "1 2 3 4 5 6";

@@ -131,7 +131,7 @@ private Q_SLOTS:
         QTest::newRow("help") << QStringList{QStringLiteral("--help")} << QStringLiteral("n-ueber-k");
         for (const char* befehl :
              {"ziehungen", "auswerten", "statistik", "suche", "systeme", "system", "systemtest", "abdeckung",
-              "zufall", "import-text", "quoten-import", "n-ueber-k"})
+              "zufall", "import-text", "quoten-import", "n-ueber-k", "bilanz", "beliebtheit"})
             QTest::newRow(befehl)
                 << QStringList{QString::fromLatin1(befehl), QStringLiteral("--hilfe")}
                 << QStringLiteral("Aufruf: kugelblick-cli %1").arg(QString::fromLatin1(befehl));
@@ -167,21 +167,25 @@ private Q_SLOTS:
         const QString datei = pfad(QStringLiteral("normal.nkb"));
         Lauf l = starten({QStringLiteral("auswerten"), datei, QStringLiteral("--csv")});
         QCOMPARE(l.status, 0);
-        QCOMPARE(zeilen(l.aus), (QStringList{QStringLiteral("datei,datum,feld,reihe,richtige,klasse,gewinn"),
-                                             datei + QStringLiteral(",2024-03-09,,1,3,7,23.40"),
-                                             datei + QStringLiteral(",2024-03-09,,2,2,9,6.00")}));
+        // 6,00 for "2 + SZ" is the standard amount itself: an estimate even inside a real record.
+        QCOMPARE(zeilen(l.aus),
+                 (QStringList{QStringLiteral("datei,datum,feld,reihe,richtige,klasse,gewinn,quote"),
+                              datei + QStringLiteral(",2024-03-09,,1,3,7,23.40,echt"),
+                              datei + QStringLiteral(",2024-03-09,,2,2,9,6.00,standard")}));
         l = starten({QStringLiteral("auswerten"), datei});
         QCOMPARE(l.status, 0);
         QVERIFY2(l.aus.contains(QStringLiteral("09.03.2024 (Sa)")), qPrintable(l.aus));
         QVERIFY(l.aus.contains(QStringLiteral("3 + SZ")));
         QVERIFY(l.aus.contains(QStringLiteral("Höchstgewinn: %1 am: 09.03.2024").arg(eur(234000))));
-        QVERIFY(l.aus.contains(QStringLiteral("Gesamtgewinn: %1").arg(eur(294000))));
+        QVERIFY(l.aus.contains(QStringLiteral("Gesamtgewinn: %1 (davon ≈ %2 geschätzt)").arg(eur(294000), eur(60000))));
+        QVERIFY(l.aus.contains(QStringLiteral("≈ 6,00")));
 
         // Back to 02.03.2024: row 1 has all six there, but the ticket's Superzahl 7 is not the 5 drawn.
         l = starten({QStringLiteral("auswerten"), datei, QStringLiteral("--csv"), QStringLiteral("--von"),
                      QStringLiteral("01.03.2024"), QStringLiteral("--tage"), QStringLiteral("sa")});
         QCOMPARE(l.status, 0);
-        QVERIFY2(l.aus.contains(datei + QStringLiteral(",2024-03-02,,1,6,2,")), qPrintable(l.aus));
+        // No quota record for 02.03.2024: the standard quota of "6", marked as such.
+        QVERIFY2(l.aus.contains(datei + QStringLiteral(",2024-03-02,,1,6,2,1003509.30,standard")), qPrintable(l.aus));
         QCOMPARE(zeilen(l.aus).size(), 4);
     }
 
@@ -213,7 +217,76 @@ private Q_SLOTS:
         QVERIFY(l.fehler.contains(
             QStringLiteral("\"reihen.txt\" ist keine Spielschein-Datei (.nkb oder .skb).")));
         QVERIFY(l.aus.contains(QStringLiteral("Kein Gewinn.")));
-        QVERIFY(l.aus.contains(QStringLiteral("Gesamtgewinn: %1").arg(eur(294000))));
+        QVERIFY(l.aus.contains(QStringLiteral("Gesamtgewinn: %1 (davon").arg(eur(294000))));
+    }
+
+    void bilanz_data() {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("erwartet"); // stdout lines (CSV), or a piece of stderr
+        const QString n = pfad(QStringLiteral("normal.nkb"));
+        const QString s = pfad(QStringLiteral("system.skb"));
+        const QString kopf = QStringLiteral("datei,ziehungen,reihen,einsatz,gewinn,davon_geschaetzt,saldo");
+        // Three draws at 1,20 a row. Normal: "6" on 02.03. (no quota record: standard), "3 + SZ" real and
+        // "2 + SZ" at the standard amount on 09.03. System: 35 rows; "6 + SZ" and six "5 + SZ" real,
+        // four "3" on 02.03. from the standard quota.
+        QTest::newRow("ganze Historie")
+            << QStringList{QStringLiteral("bilanz"), n, s, QStringLiteral("--csv")} << 0
+            << QStringList{kopf, n + QStringLiteral(",3,3,10.80,1003538.70,1003515.30,1003527.90"),
+                           s + QStringLiteral(",3,35,126.00,1294612.20,44.40,1294486.20"),
+                           QStringLiteral("Summe,3,38,136.80,2298150.90,1003559.70,2298014.10")};
+        // Two calendar weeks played: the fee twice; "0.50" and "0,50" alike.
+        QTest::newRow("Gebuehr") << QStringList{QStringLiteral("bilanz"), n, QStringLiteral("--csv"),
+                                                QStringLiteral("--gebuehr"), QStringLiteral("0.50")}
+                                 << 0
+                                 << QStringList{kopf, n + QStringLiteral(",3,3,11.80,1003538.70,1003515.30,1003526.90"),
+                                                QStringLiteral("Summe,3,3,11.80,1003538.70,1003515.30,1003526.90")};
+        QTest::newRow("Samstage ab 03.03.")
+            << QStringList{QStringLiteral("bilanz"), n, QStringLiteral("--csv"), QStringLiteral("--tage"),
+                           QStringLiteral("sa"), QStringLiteral("--von"), QStringLiteral("03.03.2024"),
+                           QStringLiteral("--gebuehr"), QStringLiteral("0,50")}
+            << 0
+            << QStringList{kopf, n + QStringLiteral(",1,3,4.10,29.40,6.00,25.30"),
+                           QStringLiteral("Summe,1,3,4.10,29.40,6.00,25.30")};
+        // An unreadable ticket is named; the readable one still counts.
+        QTest::newRow("fehlende Datei")
+            << QStringList{QStringLiteral("bilanz"), pfad(QStringLiteral("fehlt.nkb")), n, QStringLiteral("--csv")}
+            << 1
+            << QStringList{kopf, n + QStringLiteral(",3,3,10.80,1003538.70,1003515.30,1003527.90"),
+                           QStringLiteral("Summe,3,3,10.80,1003538.70,1003515.30,1003527.90")};
+        QTest::newRow("Gebuehr kein Betrag")
+            << QStringList{QStringLiteral("bilanz"), n, QStringLiteral("--gebuehr"), QStringLiteral("1,2,3")} << 2
+            << QStringList{QStringLiteral("Bearbeitungsgebühr: \"1,2,3\" ist kein Betrag. (--gebuehr)")};
+        QTest::newRow("falsche Tage") << QStringList{QStringLiteral("bilanz"), n, QStringLiteral("--tage"),
+                                                     QStringLiteral("so")}
+                                      << 2 << QStringList{QStringLiteral("--tage erlaubt beide, sa oder mi")};
+        QTest::newRow("ohne Datei") << QStringList{QStringLiteral("bilanz")} << 2
+                                    << QStringList{QStringLiteral("Falsche Anzahl von Argumenten")};
+    }
+    void bilanz() {
+        QFETCH(QStringList, argumente);
+        QFETCH(int, status);
+        QFETCH(QStringList, erwartet);
+        const Lauf l = starten(argumente);
+        QCOMPARE(l.status, status);
+        if (status == 2) {
+            QVERIFY2(l.fehler.contains(erwartet.constFirst()), qPrintable(l.fehler));
+            return;
+        }
+        QCOMPARE(zeilen(l.aus), erwartet);
+        if (status == 1)
+            QVERIFY2(l.fehler.contains(QStringLiteral("fehlt.nkb")), qPrintable(l.fehler));
+    }
+
+    void bilanzTabelleNenntPreise() {
+        const Lauf l = starten({QStringLiteral("bilanz"), pfad(QStringLiteral("normal.nkb"))});
+        QCOMPARE(l.status, 0);
+        const QStringList z = zeilen(l.aus);
+        QVERIFY2(z[0].startsWith(QStringLiteral("Datei")), qPrintable(l.aus));
+        QVERIFY(z[2].startsWith(QStringLiteral("Summe")));
+        QVERIFY(z[2].endsWith(QStringLiteral("1.003.527,90")));
+        QVERIFY(l.aus.contains(QStringLiteral("1,20\u00a0€ ab 23.09.2020")));
+        QVERIFY(l.aus.contains(QStringLiteral("nur 6 aus 49")));
     }
 
     void statistik_data() {
@@ -396,6 +469,64 @@ private Q_SLOTS:
                     ZahlenMenge::aus(r.WZ.begin(), r.WZ.end()).enthaelt(13));
     }
 
+    // The shipped data set has real quotas since 2013: enough to learn; the fixture has one.
+    void beliebtheit() {
+        const QString daten = QStringLiteral(KB_DATENSATZ_DIR);
+        QVERIFY(NormalscheinSchreiben(pfad(QStringLiteral("beliebt.nkb")), 7,
+                                      {{1, 2, 3, 4, 5, 6}, {7, 7, 0, 50, 9, 1}, {20, 29, 37, 40, 44, 48}})
+                    .ok());
+        Lauf l = starten({QStringLiteral("beliebtheit"), pfad(QStringLiteral("beliebt.nkb")),
+                          pfad(QStringLiteral("system.skb")), QStringLiteral("--csv"), QStringLiteral("--daten"),
+                          daten});
+        QCOMPARE(l.status, 0);
+        QStringList z = zeilen(l.aus);
+        QCOMPARE(z.value(0), QStringLiteral("datei,reihe,z1,z2,z3,z4,z5,z6,faktor,faktor4,faktor5"));
+        QCOMPARE(z.size(), 1 + 3 + 7 + 28); // "007" on 7 numbers, "008" on 8
+        // A row that cannot be drawn gets no factor, and a note says so.
+        QCOMPARE(z[2], QStringLiteral("beliebt.nkb,2,7,7,0,50,9,1,,,"));
+        QVERIFY2(l.fehler.contains(QStringLiteral("Reihe 2 in beliebt.nkb ist keine gültige Tippreihe")),
+                 qPrintable(l.fehler));
+        // The well-known 1-2-3-4-5-6 is played far more often than a scattered row.
+        const double erste = z[1].section(QLatin1Char(','), 8, 8).toDouble();
+        const double dritte = z[3].section(QLatin1Char(','), 8, 8).toDouble();
+        QVERIFY2(erste < 1.0 && dritte > erste, qPrintable(z[1] + QLatin1Char('|') + z[3]));
+        for (int i = 4; i < z.size(); ++i)
+            for (int k = 8; k <= 10; ++k)
+                QVERIFY(z[i].section(QLatin1Char(','), k, k).toDouble() > 0);
+
+        l = starten({QStringLiteral("beliebtheit"), QStringLiteral("--zahlen"), QStringLiteral("--csv"),
+                     QStringLiteral("--daten"), daten});
+        QCOMPARE(l.status, 0);
+        z = zeilen(l.aus);
+        QCOMPARE(z.size(), 50);
+        QCOMPARE(z[0], QStringLiteral("zahl,effekt"));
+        QVERIFY(z[7].startsWith(QStringLiteral("7,-"))); // a favourite of the crowd pays less
+
+        // Random tips that avoid popular rows: the CLI and the generator agree.
+        l = starten({QStringLiteral("zufall"), QStringLiteral("--anzahl"), QStringLiteral("30"),
+                     QStringLiteral("--meiden"), QStringLiteral("zehntel"), QStringLiteral("--seed"),
+                     QStringLiteral("3"), QStringLiteral("--csv"), QStringLiteral("--daten"), daten});
+        QCOMPARE(l.status, 0);
+        QCOMPARE(zeilen(l.aus).size(), 31);
+
+        // Too few real quotas: the message, no factors.
+        for (const QStringList& a :
+             {QStringList{QStringLiteral("beliebtheit"), pfad(QStringLiteral("normal.nkb"))},
+              QStringList{QStringLiteral("zufall"), QStringLiteral("--anzahl"), QStringLiteral("3"),
+                          QStringLiteral("--meiden"), QStringLiteral("median")}}) {
+            l = starten(a);
+            QCOMPARE(l.status, 1);
+            QVERIFY(l.aus.isEmpty());
+            QCOMPARE(l.fehler.trimmed(), QStringLiteral("Für eine Schätzung der Beliebtheit fehlen echte Quoten "
+                                                        "(mindestens 200 Ziehungen)."));
+        }
+        l = starten({QStringLiteral("zufall"), QStringLiteral("--anzahl"), QStringLiteral("3"),
+                     QStringLiteral("--meiden"), QStringLiteral("halb")});
+        QCOMPARE(l.status, 2);
+        l = starten({QStringLiteral("beliebtheit")});
+        QCOMPARE(l.status, 2);
+    }
+
     void importText() {
         Lauf l = starten(
             {QStringLiteral("import-text"), pfad(QStringLiteral("reihen.txt")), QStringLiteral("--csv")});
@@ -475,9 +606,12 @@ private Q_SLOTS:
                                     << QStringLiteral("Nach \"--von\" fehlt ein Wert.");
         QTest::newRow("falsches Datum") << a({"ziehungen", "--von", "31.02.2024"}) << 2
                                         << QStringLiteral("\"31.02.2024\" (--von) ist kein gültiges Datum.");
-        QTest::newRow("Datenordner ohne Ziehungen")
-            << a({"ziehungen", "--daten", "/nicht/da"}) << 1
-            << QStringLiteral("Die Datei \"/nicht/da/GZ.649\" wurde nicht gefunden.");
+        // Commands that need draws name the command that brings them.
+        for (const char* befehl : {"ziehungen", "auswerten x.nkb", "statistik haeufigkeit", "suche 1,2"})
+            QTest::addRow("ohne Ziehungen: %s", befehl)
+                << QString::fromLatin1(befehl).split(QLatin1Char(' ')) + QStringList{"--daten", "/nicht/da"} << 1
+                << QStringLiteral("Im Datenordner \"/nicht/da/\" gibt es keine Ziehungen (GZ.649 fehlt).\n"
+                                  "\"kugelblick-cli aktualisieren\" holt die Ziehungen.");
         QTest::newRow("auswerten ohne Datei")
             << a({"auswerten"}) << 2 << QStringLiteral("Falsche Anzahl von Argumenten für \"auswerten\".");
         QTest::newRow("keine Samstagsziehung")

@@ -303,7 +303,8 @@ class FensterTest : public QObject {
              QStringLiteral("PNummer1"),     QStringLiteral("PNummer49"),  QStringLiteral("PSZ"),
              QStringLiteral("PSZNummer0"),   QStringLiteral("PSZNummer9"), QStringLiteral("LZT"),
              QStringLiteral("G1"),           QStringLiteral("Pright"),     QStringLiteral("Image3"),
-             QStringLiteral("BOpen"),        QStringLiteral("cbMerken")},
+             QStringLiteral("BOpen"),        QStringLiteral("cbMerken"),   QStringLiteral("BMeineScheine"),
+             QStringLiteral("BBilanz"),      QStringLiteral("PMeineScheine"), QStringLiteral("LPruefung")},
             {},
             1020};
         t[QStringLiteral("FEingabe")] = {
@@ -393,7 +394,10 @@ class FensterTest : public QObject {
             1100,
             true};
         t[QStringLiteral("FUpdate")] = {
-            {}, {-1, 289}, {QStringLiteral("Bupdate"), QStringLiteral("BSchliessen")}, {}, 1130, true};
+            {}, {-1, 371},
+            {QStringLiteral("Bupdate"), QStringLiteral("BSchliessen"), QStringLiteral("CBQuelle"), QStringLiteral("EAdresse"),
+             QStringLiteral("BLuecken"), QStringLiteral("BAbbrechen")},
+            {}, 1130, true};
         t[QStringLiteral("FNueberK")] = {
             {},
             {370, 222},
@@ -401,6 +405,24 @@ class FensterTest : public QObject {
             {},
             1100,
             true};
+        t[QStringLiteral("FMeineScheine")] = {
+            {},
+            {-1, -1},
+            {QStringLiteral("GScheine"), QStringLiteral("BHinzu"), QStringLiteral("BEntfernen"), QStringLiteral("BSuchen"),
+             QStringLiteral("BOeffnen"), QStringLiteral("BBilanz"), QStringLiteral("EAb"), QStringLiteral("CBArt"),
+             QStringLiteral("CBTage"), QStringLiteral("BUebernehmen")},
+            {QStringLiteral("EAnzahl"), QStringLiteral("cbEnde"), QStringLiteral("EEnde")},
+            0};
+        t[QStringLiteral("FBilanz")] = {
+            {},
+            {-1, -1},
+            {QStringLiteral("LScheine"), QStringLiteral("BDatei"), QStringLiteral("RBSpielzeit"),
+             QStringLiteral("RBZeitraum"), QStringLiteral("EVon"), QStringLiteral("EBis"), QStringLiteral("CBTage"),
+             QStringLiteral("BBerechnen"), QStringLiteral("PBFortschritt"), QStringLiteral("GBilanz"),
+             QStringLiteral("LPreise"), QStringLiteral("DVerlauf"), QStringLiteral("DJahre"), QStringLiteral("BCSV"),
+             QStringLiteral("BExcel"), QStringLiteral("BDrucken"), QStringLiteral("BPreise")},
+            {},
+            0};
         t[QStringLiteral("FKal")] = {{}, {368, 282}, {QStringLiteral("MonthCalendar1")}, {}, 1120, true};
         t[QStringLiteral("FInfo")] = {QStringLiteral("Kugelblick"), {400, 300}, {}, {}, 1130, true};
         return t;
@@ -622,7 +644,7 @@ private Q_SLOTS:
     // Icons come from the program itself, sharp at any size.
     void symboleAusDemProgramm() {
         QVERIFY(!skin::programmIcon().isNull());
-        for (int s = 0; s <= static_cast<int>(Symbol::SortZurueck); ++s) {
+        for (int s = 0; s <= static_cast<int>(Symbol::Bilanz); ++s) {
             const QIcon icon = symbolIcon(static_cast<Symbol>(s));
             const QImage bild = icon.pixmap(QSize(32, 32), 2.0).toImage();
             QCOMPARE(bild.size(), QSize(64, 64));

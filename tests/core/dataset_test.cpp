@@ -56,8 +56,8 @@ private Q_SLOTS:
         QCOMPARE(DatumText(ziehungen.back().datum, QLocale()), QStringLiteral("22.07.2026"));
     }
 
-    void quotenAb2019WieCsv() {
-        const TDate von = ausQDate(QDate(2019, 1, 2)), bis = ausQDate(QDate(2025, 12, 31));
+    void quotenAb2013WieCsv() {
+        const TDate von = ausQDate(QDate(2013, 5, 4)), bis = ausQDate(QDate(2025, 12, 31));
         QVector<QStringList> erwartet;
         for (const QString& z : csvZeilen(QStringLiteral("quotas.csv"))) {
             const QStringList f = z.split(QLatin1Char(','));
@@ -66,7 +66,7 @@ private Q_SLOTS:
         }
         const QVector<TQuoten> quoten = RecordsAusBytes<TQuoten>(datensatz(QStringLiteral("Quo.649")));
         QCOMPARE(quoten.size(), erwartet.size());
-        QCOMPARE(quoten.size(), 731);
+        QCOMPARE(quoten.size(), 1322);
         for (int i = 0; i < quoten.size(); ++i) {
             QCOMPARE(quoten[i].datum, csvDatum(erwartet[i][0]));
             for (int k = 1; k <= 9; ++k) {
@@ -117,7 +117,7 @@ private Q_SLOTS:
         QVERIFY(eigene.open(QIODevice::ReadOnly));
         QCOMPARE(eigene.readAll(), QByteArray("eigen")); // never overwritten
         QFile quoten(ziel + QStringLiteral("Quo.649"));
-        QCOMPARE(quoten.size(), 731 * 80);
+        QCOMPARE(quoten.size(), 1322 * 80);
         // Without the data set the copy reports what is missing.
         const Status s = DatensatzUebernehmen(dir.path() + QStringLiteral("/fehlt/"),
                                               dir.path() + QStringLiteral("/neu/"));

@@ -8,7 +8,11 @@
 
 #include <QMap>
 
+#include <bit>
+
 using namespace kb;
+
+Q_DECLARE_METATYPE(kb::Tippreihe)
 
 namespace {
 const QLocale deutsch(QLocale::German, QLocale::Germany);
@@ -89,6 +93,51 @@ private Q_SLOTS:
         QCOMPARE(ohne.betrag(9, 44096), Geld(50000));   // 5,00 until 22.09.2020
         QCOMPARE(ohne.betrag(5, 40428), Geld(44700));   // 4,47 before 08.09.2010
         QCOMPARE(ohne.betrag(6, 40428), Geld(0));       // no standard amount for class 6 then
+    }
+
+    // Estimated: no record of the draw's own, or the record holds the standard amount of its date.
+    void geschaetzt_data() {
+        QTest::addColumn<int>("klasse");
+        QTest::addColumn<double>("datum");
+        QTest::addColumn<bool>("erwartet");
+        // Records: 45000 with real amounts except class 9 = 6,00 (the standard amount), 45010 real.
+        QTest::newRow("echte Quote") << 3 << 45000.0 << false;
+        QTest::newRow("Standardbetrag im Datensatz") << 9 << 45000.0 << true;
+        QTest::newRow("nach dem letzten Datensatz") << 3 << 45011.0 << true;
+        QTest::newRow("ohne eigenen Datensatz") << 3 << 45004.0 << true;
+        QTest::newRow("letzter Datensatz") << 1 << 45010.0 << false;
+        QTest::newRow("keine Klasse") << 0 << 45000.0 << false;
+    }
+    void geschaetzt() {
+        QFETCH(int, klasse);
+        QFETCH(double, datum);
+        QFETCH(bool, erwartet);
+        QVector<TQuoten> liste = {quote(45000, 100), quote(45010, 400)};
+        liste[0].q[9] = 60000;
+        QCOMPARE(QuotenSuche(liste).geschaetzt(klasse, datum), erwartet);
+        const QVector<TQuoten> leer;
+        QCOMPARE(QuotenSuche(leer).geschaetzt(klasse, datum), klasse > 0);
+    }
+
+    void geschaetzteGewinneGetrenntGezaehlt() {
+        // 06.04.2024 has a real record, 10.04.2024 none: its 3 + SZ is the standard 21,20.
+        const QVector<TGewZahlen> gew = {ziehung({2024, 4, 6}, {1, 2, 3, 4, 40, 41}, 7),
+                                         ziehung({2024, 4, 10}, {1, 2, 3, 20, 21, 22}, 7)};
+        QVector<TQuoten> quoten = {quote(gew[0].datum, 100)};
+        AuswertungsSchein s;
+        s.SZ = 7;
+        s.felder = {feld({}, {{1, 2, 3, 4, 5, 6}})};
+        const auto e = Auswerten(s, *ZiehungenWaehlen(gew, {0, true, 0, 1}, deutsch), QuotenSuche(quoten));
+        QCOMPARE(e.zeilen.size(), 2);
+        QVERIFY(!e.zeilen[0].geschaetzt); // 4 + SZ: 5 x 100 from the record
+        QVERIFY(e.zeilen[1].geschaetzt);
+        QCOMPARE(e.gesamt, Geld(500 + 212000));
+        QCOMPARE(e.gesamtGeschaetzt, Geld(212000));
+        QVERIFY(e.hoechstGeschaetzt);
+        QCOMPARE(GesamtgewinnText(e.gesamt, e.gesamtGeschaetzt, deutsch),
+                 QStringLiteral("21,25\u00a0€ (davon ≈ 21,20\u00a0€ geschätzt)"));
+        QCOMPARE(HoechstgewinnText(e, deutsch), QStringLiteral("21,20\u00a0€ (geschätzt)"));
+        QCOMPARE(GesamtgewinnText(5000, 0, deutsch), QStringLiteral("0,50\u00a0€"));
     }
 
     void ziehungenWaehlen_data() {
@@ -244,11 +293,54 @@ private Q_SLOTS:
         QVERIFY(felder[1].reihen.isEmpty());
     }
 
-    void ungueltigeReihenSpielenNichtMit() {
-        QCOMPARE(ReihenMaske({1, 2, 3, 4, 5, 50}), std::uint64_t(0));
-        QCOMPARE(ReihenMaske({1, 1, 3, 4, 5, 6}), std::uint64_t(0));
-        QCOMPARE(ReihenMaske({0, 2, 3, 4, 5, 6}), std::uint64_t(0));
-        QVERIFY(ReihenMaske({49, 2, 3, 4, 5, 1}) != 0);
+    // A malformed row counts with its cells in 1..49, each number once; nothing is skipped.
+    void ungueltigeReihenZaehlenIhreZahlen_data() {
+        QTest::addColumn<Tippreihe>("reihe");
+        QTest::addColumn<int>("treffer");
+        QTest::addColumn<bool>("gueltig");
+        QTest::newRow("50 zählt nichts") << Tippreihe{1, 2, 3, 4, 5, 50} << 5 << false;
+        QTest::newRow("doppelte 1 einmal") << Tippreihe{1, 1, 2, 3, 4, 5} << 5 << false;
+        QTest::newRow("nur Nullen") << Tippreihe{0, 0, 0, 0, 0, 0} << 0 << false;
+        QTest::newRow("255 und 0") << Tippreihe{255, 0, 6, 5, 7, 8} << 2 << false;
+        QTest::newRow("absteigend gültig") << Tippreihe{6, 5, 4, 3, 2, 1} << 6 << true;
+        QTest::newRow("49 gültig") << Tippreihe{49, 2, 3, 4, 5, 1} << 5 << true;
+    }
+    void ungueltigeReihenZaehlenIhreZahlen() {
+        QFETCH(Tippreihe, reihe);
+        QFETCH(int, treffer);
+        QFETCH(bool, gueltig);
+        const std::uint64_t gezogen = ZahlenMenge::aus({1, 2, 3, 4, 5, 6}).maske64();
+        QCOMPARE(std::popcount(ReihenMaske(reihe) & gezogen), treffer);
+        QCOMPARE(ReiheGueltig(reihe), gueltig);
+    }
+
+    void ungueltigeReihenWerdenAusgewertetUndGenannt() {
+        NormalScheinDatei d;
+        d.SZ = 7;
+        for (const Tippreihe& r : {Tippreihe{1, 2, 3, 4, 5, 50}, Tippreihe{1, 1, 2, 3, 4, 5}, Tippreihe{},
+                                   Tippreihe{6, 5, 4, 3, 2, 1}}) {
+            TNormalSchein n;
+            n.WZ = r;
+            d.reihen.append(n);
+        }
+        QCOMPARE(UngueltigeReihen(d), (QVector<int>{1, 2, 3}));
+        QCOMPARE(UngueltigeReihenText(QStringLiteral("a.nkb"), {1, 2, 3}),
+                 QStringLiteral("In der Datei \"a.nkb\" sind die Reihen 1, 2 und 3 keine sechs verschiedenen "
+                                "Zahlen von 1 bis 49. Ausgewertet werden sie mit ihren Zahlen von 1 bis 49, "
+                                "jede Zahl einmal."));
+        QVERIFY(UngueltigeReihenText(QStringLiteral("a.nkb"), {4}).contains(
+            QStringLiteral("ist die Reihe 4 keine sechs")));
+        QVERIFY(UngueltigeReihenText(QStringLiteral("a.nkb"), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})
+                    .contains(QStringLiteral("Reihen 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 und 2 weitere keine")));
+        QVERIFY(UngueltigeReihenText(QStringLiteral("a.nkb"), {}).isEmpty());
+
+        const AuswertungsErgebnis e =
+            Auswerten(NormalscheinAlsAuswertung(d), {ZiehungVorbereiten(ziehung({2024, 4, 6}, {1, 2, 3, 4, 5, 6}, 7), deutsch)},
+                      QuotenSuche(QVector<TQuoten>{}));
+        QStringList gewinne;
+        for (const Ergebniszeile& z : e.zeilen)
+            gewinne.append(QStringLiteral("%1:%2").arg(z.reihe).arg(z.klasse));
+        QCOMPARE(gewinne, (QStringList{"1:3", "2:3", "4:1"}));
     }
 };
 KB_TEST(AuswertungLogikTest)

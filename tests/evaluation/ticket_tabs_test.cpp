@@ -105,15 +105,19 @@ private Q_SLOTS:
         combo2->setCurrentIndex(0);
         QTest::mouseClick(p->findChild<QPushButton*>(QStringLiteral("BStart")), Qt::LeftButton);
         // Rows: {1..6}, {1,2,3,20,21,22}, {10,11,12,30,31,32}; ticket SZ 7.
-        QCOMPARE(zeilen(p->modell()), (QStringList{"06.04.2024 (Sa)|6 + SZ|1|12.585.434,40",
-                                                   "|3 + SZ|2|21,20",
-                                                   "10.04.2024 (Mi)|3 + SZ|1|21,20",
-                                                   "|3 + SZ|2|21,20",
-                                                   "|3 + SZ|3|21,20",
+        // No quota is known for these draws: every amount is a standard quota and says so.
+        QCOMPARE(zeilen(p->modell()), (QStringList{"06.04.2024 (Sa)|6 + SZ|1|≈ 12.585.434,40",
+                                                   "|3 + SZ|2|≈ 21,20",
+                                                   "10.04.2024 (Mi)|3 + SZ|1|≈ 21,20",
+                                                   "|3 + SZ|2|≈ 21,20",
+                                                   "|3 + SZ|3|≈ 21,20",
                                                    "13.04.2024 (Sa)|---|---|---"}));
-        QCOMPARE(p->findChild<QLabel*>(QStringLiteral("LHGew"))->text(), QStringLiteral("12.585.434,40\u00a0€"));
+        QCOMPARE(p->findChild<QLabel*>(QStringLiteral("LHGew"))->text(),
+                 QStringLiteral("12.585.434,40\u00a0€ (geschätzt)"));
         QCOMPARE(p->findChild<QLabel*>(QStringLiteral("LHGewWann"))->text(), QStringLiteral("06.04.2024"));
-        QCOMPARE(p->findChild<QLabel*>(QStringLiteral("LGesGewinn"))->text(), QStringLiteral("12.585.519,20\u00a0€"));
+        QCOMPARE(p->findChild<QLabel*>(QStringLiteral("LGesGewinn"))->text(),
+                 QStringLiteral("12.585.519,20\u00a0€ (geschätzt)"));
+        QVERIFY(!p->findChild<QLabel*>(QStringLiteral("LGeschaetzt"))->isHidden());
         QCOMPARE(p->modell()->data(p->modell()->index(0, 1), Qt::BackgroundRole).value<QBrush>().color(),
                  QColor(185, 241, 253));
 
@@ -125,6 +129,72 @@ private Q_SLOTS:
                                                           "Gewinnauswertung\r\rIch breche erst einmal ab."));
         QCOMPARE(p->modell()->rowCount(), 6);
         QVERIFY(p->findChild<QLabel*>(QStringLiteral("LGesGewinn"))->text().isEmpty());
+    }
+
+    // Malformed rows are evaluated on their valid cells and marked in the tab.
+    void ungueltigeReihenImTab() {
+        const QString datei = pfad(QStringLiteral("krumm.nkb"));
+        QVERIFY(NormalscheinSchreiben(datei, 7,
+                                      {{1, 2, 3, 4, 5, 50}, {1, 1, 2, 3, 4, 5}, {0, 0, 0, 0, 0, 0}, {6, 5, 4, 3, 2, 1}})
+                    .ok());
+        test::TestDienste d;
+        Tippauswertung t(d.dienste);
+        QWidget* tab = t.DateienEinlesen(datei);
+        auto* hinweis = tab->findChild<QLabel*>(QStringLiteral("LUngueltig"));
+        QVERIFY(hinweis);
+        QVERIFY2(hinweis->text().contains(QStringLiteral("sind die Reihen 1, 2 und 3 keine sechs")),
+                 qPrintable(hinweis->text()));
+        auto* g3 = tab->findChild<QTableView*>(QStringLiteral("G3"));
+        QCOMPARE(g3->model()->rowCount(), 4);
+        for (int r = 0; r < 4; ++r)
+            QCOMPARE(g3->model()->index(r, 0).data(Qt::ToolTipRole).toString().isEmpty(), r == 3);
+        QVERIFY(d.dialoge.meldungen.isEmpty());
+
+        AuswertungsPanel* p = panelVon(tab);
+        p->findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(0);
+        QTest::mouseClick(p->findChild<QPushButton*>(QStringLiteral("BStart")), Qt::LeftButton);
+        QStringList ohneBetrag;
+        for (const QString& z : zeilen(p->modell()))
+            ohneBetrag.append(z.section(QLatin1Char('|'), 0, 2));
+        QCOMPARE(ohneBetrag, (QStringList{"06.04.2024 (Sa)|5 + SZ|1", "|5 + SZ|2", "|6 + SZ|4"}));
+
+        // A file without such rows gets no note.
+        const QString gut = pfad(QStringLiteral("gut.nkb"));
+        QVERIFY(NormalscheinSchreiben(gut, 7, {{1, 2, 3, 4, 5, 6}}).ok());
+        QVERIFY(!t.DateienEinlesen(gut)->findChild<QLabel*>(QStringLiteral("LUngueltig")));
+    }
+
+    // The overview's labels, button and numbers never overlap, also in a narrow window.
+    void ueberblickUeberlapptNicht() {
+        const QString datei = pfad(QStringLiteral("gross.skb"));
+        QVector<std::uint8_t> sechsundzwanzig;
+        for (std::uint8_t z = 20; z < 46; ++z)
+            sechsundzwanzig.append(z);
+        QVERIFY(SystemscheinSchreiben(datei, 3,
+                                      {{12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}, {18, sechsundzwanzig}})
+                    .ok());
+        test::TestDienste d;
+        Tippauswertung t(d.dienste);
+        QWidget* tab = t.DateienEinlesen(datei);
+        t.resize(700, 650);
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        const int n = tab->property("tag").toInt();
+        for (int i = 1; i <= 2; ++i) {
+            auto* ansicht = tab->findChild<QWidget*>(QStringLiteral("frView%1").arg(n * 1000 + i));
+            QVERIFY(ansicht);
+            const QRect knopf = ansicht->findChild<QPushButton*>(QStringLiteral("BReihen"))->geometry();
+            QVERIFY(ansicht->rect().contains(knopf));
+            for (QLabel* l : ansicht->findChildren<QLabel*>()) {
+                QVERIFY2(!l->geometry().intersects(knopf), qPrintable(l->text()));
+                QVERIFY2(ansicht->rect().contains(l->geometry()), qPrintable(l->text()));
+                QVERIFY2(l->width() >= l->minimumSizeHint().width(), qPrintable(l->text()));
+            }
+        }
+        QCOMPARE(tab->findChild<QWidget*>(QStringLiteral("frView%1").arg(n * 1000 + 1))
+                     ->findChild<QLabel*>(QStringLiteral("LSystem"))
+                     ->text(),
+                 QStringLiteral("12/22"));
     }
 
     void systemTabMitDreiFeldern() {

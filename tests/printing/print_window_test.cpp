@@ -12,6 +12,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -66,6 +67,26 @@ TScheinFormat format2x6() {
         for (int k = 0; k < 49; ++k)
             f.A[feld][k] = {180 + (feld % 6) * 290 + (k % 7) * 37, 355 + (feld / 6) * 320 + (k / 7) * 40};
     return f;
+}
+
+// Pages of a PDF by pdfinfo; -1 when it cannot tell.
+int pdfSeiten(const QString& pdf) {
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {pdf});
+    if (!p.waitForFinished(30000))
+        return -1;
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                       .match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QString pdfSeitenText(const QString& pdf, int seite) {
+    QProcess p;
+    const QString s = QString::number(seite);
+    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+            {QStringLiteral("-f"), s, QStringLiteral("-l"), s, pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 } // namespace
@@ -483,6 +504,127 @@ private Q_SLOTS:
                                          .arg(gefunden.first().first.y())));
                 gefunden.erase(treffer);
             }
+        }
+    }
+
+    // Printing into a file: every slip of the run is a page of that one file, also with "Nein".
+    void druckInDatei_data() {
+        QTest::addColumn<bool>("fragen");
+        QTest::addColumn<QString>("antworten"); // J = Ja, N = Nein
+        QTest::addColumn<QStringList>("nummern");
+        QTest::newRow("ohne Frage") << false << QString() << QStringList{"1", "2", "3"};
+        QTest::newRow("immer Ja") << true << QStringLiteral("JJJ") << QStringList{"1", "2", "3"};
+        QTest::newRow("Nein nach dem zweiten") << true << QStringLiteral("JNJJ") << QStringList{"1", "2", "2", "3"};
+    }
+    void druckInDatei() {
+        QFETCH(bool, fragen);
+        QFETCH(QString, antworten);
+        QFETCH(QStringList, nummern);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            QSKIP("pdfinfo (poppler-utils) is not installed");
+        test::TestDienste d;
+        const QString ziel = datei(QStringLiteral("scheine.pdf"));
+        QFile::remove(ziel);
+        d.drucker.zielDatei = ziel;
+        TFDruck w(d.dienste);
+        formatLaden(w, format2x6());
+        laden(w, d, reihenDatei(QStringLiteral("dreissig.nkb"), reihen(30)));
+        kind<QCheckBox>(&w, "cbFragen")->setChecked(fragen);
+        kind<QCheckBox>(&w, "cbNr")->setChecked(true);
+        for (QChar a : antworten)
+            d.dialoge.antworten.enqueue(a == QLatin1Char('J') ? Antwort::Ja : Antwort::Nein);
+        druckAufrufe(w, d);
+        QCOMPARE(pdfSeiten(ziel), nummern.size());
+        for (int i = 0; i < nummern.size(); ++i) {
+            const QStringList woerter =
+                pdfSeitenText(ziel, i + 1).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+            QVERIFY2(woerter.contains(nummern[i]), qPrintable(woerter.join(QLatin1Char(' '))));
+            // Rows 25-30 fill the third slip's first six fields only.
+            const int kreuze = (nummern[i] == QStringLiteral("3") ? 36 : 72) + 2;
+            QCOMPARE(woerter.count(QStringLiteral("x")), kreuze);
+        }
+        QCOMPARE(d.dialoge.texte().last(),
+                 QStringLiteral("Die Datei \"%1\" enthält %2 Tippscheine (eine Seite je Schein).")
+                     .arg(QDir::toNativeSeparators(ziel))
+                     .arg(nummern.size()));
+    }
+
+    void dateiNameAusDemDialog() {
+        const QString titel = TFDruck::DruckTitel;
+        QCOMPARE(QPrinterDrucker::DateiNameFuer(m_dir.path(), titel), datei(titel + QStringLiteral(".pdf")));
+        QCOMPARE(QPrinterDrucker::DateiNameFuer(m_dir.path() + QLatin1Char('/'), titel),
+                 datei(titel + QStringLiteral(".pdf")));
+        QCOMPARE(QPrinterDrucker::DateiNameFuer(datei(QStringLiteral("a.pdf")), titel), datei(QStringLiteral("a.pdf")));
+        QCOMPARE(QPrinterDrucker::DateiNameFuer(QString(), titel), QString());
+    }
+
+    // The geometry on screen is what gets printed, saved or not; without boxes nothing is printed.
+    void druckMitUngespeicherterGeometrie() {
+        test::TestDienste d;
+        TFDruck w(d.dienste);
+        kind<QRadioButton>(&w, "RG1_3")->click();
+        laden(w, d, reihenDatei(QStringLiteral("zwanzig.nkb"), reihen(20)));
+        kind<QCheckBox>(&w, "cbFragen")->setChecked(false);
+        kind<QPushButton>(&w, "BAusdruck")->click();
+        QVERIFY(!w.druckLaeuft());
+        QVERIFY(d.dialoge.texte().last().startsWith(
+            QStringLiteral("Im Tippfeld 1 kenne ich das Kästchen der Zahl 1 nicht (A-Wert)")));
+        QVERIFY(!d.drucker.aufrufe.contains(QStringLiteral("beginnen:Tippschein-Druck")));
+
+        d.dialoge.meldungen.clear();
+        kind<QPushButton>(&w, "BAutoFill")->click();
+        kind<QPushButton>(&w, "BExtrahieren")->click();
+        QVERIFY(d.dialoge.meldungen.isEmpty());
+        const QStringList a = druckAufrufe(w, d);
+        QCOMPARE(a.count(QStringLiteral("beginnen:Tippschein-Druck")), 2);
+        // 20 rows of six crosses, one "nein" cross each for Spiel77 and Super6 per slip.
+        QCOMPARE(a.filter(QRegularExpression(QStringLiteral(":x$"))).size(), 120 + 2 * 2);
+        // Row 1 (numbers 1-6) lands on field 1's boxes as extracted: 180 + k * 37 across.
+        QVERIFY(a.contains(QStringLiteral("text:%1,%2:x")
+                               .arg(180 + 37 - d.drucker.rand().x())
+                               .arg(355 - d.drucker.rand().y())));
+    }
+
+    // Extracting with an empty coordinate says which field and what it needs.
+    void extrahierenNenntLeeresFeld() {
+        test::TestDienste d;
+        TFDruck w(d.dienste);
+        kind<QRadioButton>(&w, "RG1_0")->click();
+        kind<QPushButton>(&w, "BAutoFill")->click();
+        kind<QPushButton>(&w, "BExtrahieren")->click();
+        QCOMPARE(d.dialoge.texte().last(),
+                 QStringLiteral("Im Tippfeld 4 fehlt für die Zahl 1 die x-Koordinate.\rBitte tragen Sie sie in "
+                                "10tel Millimeter in die Tabelle des Tippfeldes ein oder lassen Sie sie mit "
+                                "\"Automatisch ausfüllen\" ergänzen.\r\rIch breche ab."));
+        QCOMPARE(d.dialoge.meldungen.last().knoepfe, Knoepfe::Ok);
+        QVERIFY(!w.geometrie().gueltig());
+    }
+
+    // Tab and Shift+Tab leave every number field of the window.
+    void tabVerlaesstFelder_data() {
+        QTest::addColumn<QString>("feld");
+        for (const char* f : {"eAbstandh", "eAbstandv", "Ehori", "Evert", "ENr", "EStart"})
+            QTest::newRow(f) << QString::fromLatin1(f);
+    }
+    void tabVerlaesstFelder() {
+        QFETCH(QString, feld);
+        test::TestDienste d;
+        TFDruck w(d.dienste);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* e = w.findChild<QLineEdit*>(feld);
+        QVERIFY(e);
+        for (Qt::Key taste : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            e->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), e);
+            QTest::keyClick(e, taste, taste == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QVERIFY2(QApplication::focusWidget() != e, qPrintable(feld));
+        }
+        if (feld == QStringLiteral("eAbstandh")) {
+            e->setFocus();
+            QTest::keyClick(e, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), w.findChild<QLineEdit*>(QStringLiteral("eAbstandv")));
         }
     }
 

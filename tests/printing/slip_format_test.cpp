@@ -90,8 +90,12 @@ private Q_SLOTS:
             << QStringLiteral("ok:Für das automatische Ausfüllen benötige ich Anordnung "
                               "und Anzahl der Tippfelder.\rDie Auswahl ist unter der "
                               "Grafik links zu treffen.\r\rIch breche ab.");
+        // The field and the number whose x is missing, not a bare conversion error.
         QTest::newRow("X leer") << QStringLiteral("222") << 0 << true
-                                << QStringLiteral("fehler:'' ist kein gültiger Integerwert");
+                                << QStringLiteral("ok:Im Tippfeld 1 fehlt für die Zahl 8 die x-Koordinate.\r"
+                                                  "Bitte tragen Sie sie in 10tel Millimeter in die Tabelle des "
+                                                  "Tippfeldes ein oder lassen Sie sie mit \"Automatisch "
+                                                  "ausfüllen\" ergänzen.\r\rIch breche ab.");
     }
     void ableitenVerweigert() {
         QFETCH(QString, B);

@@ -113,6 +113,33 @@ private Q_SLOTS:
         QCOMPARE(IstStandardbetrag(datum, klasse, betrag), standard);
     }
 
+    // Records the editor filled with standard amounts, or without any winner, hold no real quota.
+    void ersteRealquote_data() {
+        QTest::addColumn<QList<int>>("arten"); // per record: 0 standard, 1 real, 2 all zero
+        QTest::addColumn<int>("erste");        // index of the expected record, -1 none
+        QTest::newRow("leer") << QList<int>{} << -1;
+        QTest::newRow("nur Standard") << QList<int>{0, 0, 0} << -1;
+        QTest::newRow("nur Nullen") << QList<int>{2, 2} << -1;
+        QTest::newRow("Standard, dann echt") << QList<int>{0, 2, 1, 0, 1} << 2;
+        QTest::newRow("gleich echt") << QList<int>{1, 0} << 0;
+    }
+    void ersteRealquote() {
+        QFETCH(QList<int>, arten);
+        QFETCH(int, erste);
+        QVector<TQuoten> liste;
+        for (int i = 0; i < arten.size(); ++i) {
+            TQuoten q;
+            q.datum = 44100.0 + 7 * i;
+            for (int k = 1; k <= 9; ++k)
+                q.q[k] = arten[i] == 0 ? StandardquotenFuer(q.datum).q[k] : arten[i] == 1 ? 12340 * k : 0;
+            liste.append(q);
+        }
+        const std::optional<TDate> ab = ErsteRealquote(liste);
+        QCOMPARE(ab.has_value(), erste >= 0);
+        if (ab)
+            QCOMPARE(*ab, liste[erste].datum);
+    }
+
     void klassenTexte() {
         QCOMPARE(QuotenKlassenTexte,
                  (QStringList{"", "6 Richtige + SZ", "   6 Richtige", "  5 Ri. + SZ", "5 Richtige",

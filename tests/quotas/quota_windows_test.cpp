@@ -126,6 +126,8 @@ private Q_SLOTS:
         QCOMPARE(w->tabelle()->zelle(neu, 1), QStringLiteral("12.585.434,40"));
         QCOMPARE(w->tabelle()->zelle(neu, 9), QStringLiteral("6,00"));
         QVERIFY(!kind<QLabel*>(w, "LFehlt")->isVisibleTo(w));
+        // The heading follows the file: its first real amounts, not a fixed date.
+        QCOMPARE(kind<QLabel*>(w, "LRealAb")->text(), QStringLiteral("Realquoten ab 30.12.2020"));
 
         // Saved at once, and the evaluation sees the new records.
         const QByteArray datei = dateiInhalt(quoPfad());
@@ -261,6 +263,7 @@ private Q_SLOTS:
                            "keine Quoten. Der Editor kann darum keine Quoten zeigen oder speichern; "
                            "die Auswertung rechnet mit den Standardquoten.");
         QCOMPARE(fehlt->text(), text);
+        QCOMPARE(kind<QLabel*>(&w, "LRealAb")->text(), QStringLiteral("Noch keine Realquoten"));
         QVERIFY(d.dialoge.meldungen.isEmpty());
         klick(&w, "BErsetzen");
         klick(&w, "BSave");

@@ -110,16 +110,20 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("anzahl");
         QTest::addColumn<QString>("meldung");
         const QString nichts;
-        const auto keine = [](const char* n) {
+        // The refusal names the largest count the groups allow.
+        const auto keine = [](const char* n, const char* hoechstens) {
             return QStringLiteral("Ihre \"Manipulationen\" lassen dem Zufall keine Chance, %1 Tippreihen zu "
-                                  "bilden.\r\rich muss abbrechen.")
-                .arg(QLatin1String(n));
+                                  "bilden. Mit den gewählten Zahlen %2 möglich.\r\rich muss abbrechen.")
+                .arg(QLatin1String(n), QString::fromUtf8(hoechstens));
         };
         QTest::newRow("eine moegliche Reihe") << 5 << 43 << qint64(1) << nichts;
-        QTest::newRow("zwei bei einer moeglichen") << 5 << 43 << qint64(2) << keine("2");
-        QTest::newRow("44 Quotenkiller") << 0 << 44 << qint64(1) << keine("1");
+        QTest::newRow("zwei bei einer moeglichen") << 5 << 43 << qint64(2) << keine("2", "ist höchstens 1 Tippreihe");
+        QTest::newRow("44 Quotenkiller") << 0 << 44 << qint64(1) << keine("1", "ist keine Tippreihe");
+        QTest::newRow("fünf Bankzahlen, 40 Quotenkiller")
+            << 5 << 40 << qint64(5) << keine("5", "sind höchstens 4 Tippreihen");
         QTest::newRow("alle Reihen") << 0 << 0 << qint64(13983816) << nichts;
-        QTest::newRow("eine mehr als alle") << 0 << 0 << qint64(13983817) << keine("13983817");
+        QTest::newRow("eine mehr als alle")
+            << 0 << 0 << qint64(13983817) << keine("13983817", "sind höchstens 13983816 Tippreihen");
         QTest::newRow("null") << 0 << 0 << qint64(0)
                               << QStringLiteral(
                                      "Bitte geben Sie die Anzahl der gewünschten Tippreihen an.\r\r"

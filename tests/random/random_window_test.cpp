@@ -170,6 +170,19 @@ private Q_SLOTS:
         QCOMPARE(kacheln->wert(7)->pos(), kacheln->heimat(7));
     }
 
+    // Ctrl+A selects the count, so typing replaces it; letters still beep and stay out.
+    void anzahlFeldTasten() {
+        Aufbau a;
+        QLineEdit* e = a.EAnz();
+        e->setText(QStringLiteral("12"));
+        e->setFocus();
+        e->setCursorPosition(2);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(e->selectedText(), QStringLiteral("12"));
+        QTest::keyClicks(e, QStringLiteral("1x0"));
+        QCOMPARE(e->text(), QStringLiteral("10"));
+    }
+
     void abweisungen_data() {
         QTest::addColumn<QString>("anzahl");
         QTest::addColumn<QString>("meldung");
@@ -180,7 +193,8 @@ private Q_SLOTS:
         QTest::newRow("zwei") << QStringLiteral("2")
                               << QStringLiteral(
                                      "Ihre \"Manipulationen\" lassen dem Zufall keine Chance, 2 Tippreihen "
-                                     "zu bilden.\r\rich muss abbrechen.");
+                                     "zu bilden. Mit den gewählten Zahlen ist höchstens 1 Tippreihe "
+                                     "möglich.\r\rich muss abbrechen.");
         QTest::newRow("zu gross") << QStringLiteral("999999999999")
                                   << QStringLiteral("'999999999999' ist kein gültiger Integerwert");
     }

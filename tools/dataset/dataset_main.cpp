@@ -228,7 +228,7 @@ int main(int argc, char* argv[]) {
         schreiben(ziel + QStringLiteral("downloads/GZ.649"), gz);
         schreiben(ziel + QStringLiteral("downloads/") + VersionsDateiName, VersionsDatei({VersionText}));
         const QVector<TQuoten> quoten =
-            quotenLesen(quelle + QStringLiteral("quotas.csv"), ziehungen, ausQDate(QDate(2019, 1, 2)),
+            quotenLesen(quelle + QStringLiteral("quotas.csv"), ziehungen, ausQDate(QDate(2013, 5, 4)),
                         ausQDate(QDate(2025, 12, 31)));
         schreiben(ziel + QStringLiteral("Quo.649"), RecordsZuBytes<TQuoten>(quoten));
         schreiben(ziel + QStringLiteral("Demo-Normalschein.nkb"),

@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "platform/qt_help.h"
 #include "platform/testing/test_services.h"
+#include "popularity/popularity_page.h"
 #include "systems/selection_window.h"
 #include "systems/system_test_page.h"
 
@@ -17,10 +18,14 @@
 #include "printing/print_window.h"
 #include "random/random_window.h"
 #include "update/import_window.h"
+#include "update/conflict_window.h"
 #include "update/update_window.h"
 #include "quotas/quota_editor_window.h"
 #include "quotas/quota_tool_window.h"
 #include "widgets/skin.h"
+#include "core/date.h"
+#include "tickets/balance_window.h"
+#include "tickets/my_tickets_window.h"
 
 #include <QApplication>
 #include <QAbstractButton>
@@ -42,6 +47,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -95,6 +101,22 @@ int main(int argc, char* argv[]) {
          {QStringLiteral("GZ.649"), QStringLiteral("Quo.649"), QStringLiteral("Demo-Normalschein.nkb"),
           QStringLiteral("Demo-Systemschein.skb")})
         QFile::copy(pfade.datensatzPfad + datei, pfade.datenPfad + datei);
+
+    // "Meine Scheine" as a player keeps them: the normal ticket open since 2021, the system ticket
+    // for 52 Saturdays; the newest draw not yet checked, so the main window reports it.
+    {
+        kb::IniDatei ini(pfade.datenPfad + kb::EinstellungenDatei);
+        kb::MeineScheine meine;
+        meine.geprueftBis = kb::ausQDate(QDate(2026, 7, 18));
+        meine.scheine = {{pfade.datenPfad + QStringLiteral("Demo-Normalschein.nkb"),
+                          {kb::ausQDate(QDate(2021, 1, 6)), kb::Laufzeit::Dauerschein, 1, std::nullopt, kb::BeideTage},
+                          false},
+                         {pfade.datenPfad + QStringLiteral("Demo-Systemschein.skb"),
+                          {kb::ausQDate(QDate(2025, 7, 5)), kb::Laufzeit::Wochen, 52, std::nullopt, kb::NurSamstag},
+                          false}};
+        kb::MeineScheineSchreiben(ini, meine);
+        (void)ini.speichern();
+    }
 
     kb::test::TestDienste dienste;
     // The morning after the newest bundled draw, so the update window shows a current history.
@@ -270,6 +292,16 @@ int main(int argc, char* argv[]) {
         mittwoch->findChild<QPushButton*>(QStringLiteral("BSuche"))->click();
         mittwoch->findChild<QTabWidget*>(QStringLiteral("PCStat"))->setCurrentIndex(3);
         speichern(statistik, QStringLiteral("FStatistik-4er"));
+        // The crowd's favourite numbers, once the model has been learned.
+        if (auto* seite = statistik->findChild<kb::BeliebtheitsSeite*>()) {
+            if (!seite->bereit()) {
+                QEventLoop warten;
+                QObject::connect(seite, &kb::BeliebtheitsSeite::gefuellt, &warten, &QEventLoop::quit);
+                warten.exec();
+            }
+            statistik->findChild<QTabWidget*>(QStringLiteral("PCSeiten"))->setCurrentWidget(seite);
+            speichern(statistik, QStringLiteral("FStatistik-Beliebtheit"));
+        }
     }
     // Every ticket tab of the main window after evaluating the last twenty draws.
     if (kb::TFAuswertung* haupt = start.hauptfenster()) {
@@ -285,6 +317,19 @@ int main(int argc, char* argv[]) {
             }
             speichern(haupt, QStringLiteral("FAuswertung-") + tabs->tabText(i));
         }
+    }
+    // "Meine Scheine" with the first entry chosen, and the balance over the play periods.
+    if (auto* meine = qobject_cast<kb::TFMeineScheine*>(start.router().oeffne(QStringLiteral("FMeineScheine")))) {
+        meine->findChild<QTableView*>(QStringLiteral("GScheine"))->selectRow(1);
+        speichern(meine, QStringLiteral("FMeineScheine-Liste"));
+    }
+    if (auto* bilanz = qobject_cast<kb::TFBilanz*>(start.router().oeffne(QStringLiteral("FBilanz")))) {
+        QEventLoop warten;
+        QObject::connect(bilanz, &kb::TFBilanz::rechnungFertig, &warten, &QEventLoop::quit);
+        bilanz->BBerechnenClick();
+        if (bilanz->laeuft())
+            warten.exec();
+        speichern(bilanz, QStringLiteral("FBilanz-Rechnung"));
     }
     // The update window after checking the program version against the bundled server.
     if (auto* update = qobject_cast<kb::TFUpdate*>(start.router().oeffne(QStringLiteral("FUpdate")))) {
@@ -327,6 +372,15 @@ int main(int argc, char* argv[]) {
             speichern(sicherungen, QStringLiteral("FSicherungen"));
             sicherungen->close();
         }
+    }
+    // The conflict list of an update whose source disagrees on the newest draw.
+    if (!kb::zustand().GewZahlen.isEmpty()) {
+        kb::ZiehungsKonflikt k;
+        k.eigene = kb::zustand().GewZahlen.constLast();
+        k.quelle = k.eigene;
+        k.quelle.GZ[0] = k.eigene.GZ[0] == 49 ? 48 : 49;
+        kb::TFKonflikte konflikte(QStringLiteral("Lotto-API"), {k}, {}, kb::zustand().LandesFormat);
+        speichern(&konflikte, QStringLiteral("FKonflikte"));
     }
     // The help viewer, on the system selection topic.
     kb::HilfeBetrachter hilfe(QCoreApplication::applicationDirPath() + QStringLiteral("/Kugelblick.qhc"));

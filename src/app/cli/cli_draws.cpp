@@ -18,21 +18,11 @@ namespace {
 
 int ziehungen(Kontext& k, const Aufruf& a) {
     const Zeitraum zeitraum = ZeitraumLesen(a.p);
-    const QVector<TGewZahlen>& gew = k.ziehungen();
-    QVector<Spalte> spalten{{QStringLiteral("Datum"), QStringLiteral("datum"), false, 10}};
-    for (int i = 1; i <= 6; ++i)
-        spalten.append({QStringLiteral("Z%1").arg(i), QStringLiteral("z%1").arg(i), true, 2});
-    spalten.append({QStringLiteral("SZ"), QStringLiteral("sz")});
-    Tabelle t(k, spalten, true);
-    for (const TGewZahlen& z : gew) {
-        if ((zeitraum.von && z.datum < *zeitraum.von) || (zeitraum.bis && z.datum > *zeitraum.bis))
-            continue;
-        QStringList zellen{k.datum(z.datum)};
-        for (const std::uint8_t n : z.GZ)
-            zellen.append(QString::number(n));
-        zellen.append(z.szBekannt() ? QString::number(z.SZ) : QString());
-        t.zeile(zellen);
-    }
+    QVector<TGewZahlen> gew = k.ziehungen();
+    gew.removeIf([&](const TGewZahlen& z) {
+        return (zeitraum.von && z.datum < *zeitraum.von) || (zeitraum.bis && z.datum > *zeitraum.bis);
+    });
+    ZiehungenAusgeben(k, gew);
     return ExitOk;
 }
 
@@ -105,14 +95,14 @@ void ergebnisAusgeben(Kontext& k, const QString& pfad, const AuswertungsSchein& 
         if (csv) {
             csv->zeile({pfad, k.datum(ziehung.dat), feldNr, QString::number(z.reihe),
                         QString::number(TrefferDerKlasse(z.klasse)), QString::number(z.klasse),
-                        k.betrag(z.betrag)});
+                        k.betrag(z.betrag), z.geschaetzt ? QStringLiteral("standard") : QStringLiteral("echt")});
             continue;
         }
         QStringList zellen{ziehung.SDatum};
         if (schein.system)
             zellen += {feldNr, schein.felder.value(feld).name};
-        zellen +=
-            {QString::number(z.reihe), KlassenTexte[z.klasse], QString::number(z.klasse), k.betrag(z.betrag)};
+        zellen += {QString::number(z.reihe), KlassenTexte[z.klasse], QString::number(z.klasse),
+                   GewinnText(z.betrag, z.geschaetzt, k.deutsch())};
         zeilen.append(zellen);
     }
     if (csv)
@@ -134,9 +124,11 @@ void ergebnisAusgeben(Kontext& k, const QString& pfad, const AuswertungsSchein& 
             t.zeile(z);
     }
     k.zeile(QStringLiteral("Höchstgewinn: %1 am: %2")
-                .arg(GeldWaehrungText(e.hoechst, k.deutsch()),
+                .arg(HoechstgewinnText(e, k.deutsch()),
                      e.hoechstDatum.isEmpty() ? QStringLiteral("---") : e.hoechstDatum));
-    k.zeile(QStringLiteral("Gesamtgewinn: %1").arg(GeldWaehrungText(e.gesamt, k.deutsch())));
+    k.zeile(QStringLiteral("Gesamtgewinn: %1").arg(GesamtgewinnText(e.gesamt, e.gesamtGeschaetzt, k.deutsch())));
+    if (e.gesamtGeschaetzt > 0)
+        k.zeile(GeschaetztHinweis);
 }
 
 int auswerten(Kontext& k, const Aufruf& a) {
@@ -168,7 +160,8 @@ int auswerten(Kontext& k, const Aufruf& a) {
                                                            {{}, QStringLiteral("reihe")},
                                                            {{}, QStringLiteral("richtige")},
                                                            {{}, QStringLiteral("klasse")},
-                                                           {{}, QStringLiteral("gewinn")}});
+                                                           {{}, QStringLiteral("gewinn")},
+                                                           {{}, QStringLiteral("quote")}});
     int status = ExitOk;
     bool ersterSchein = true;
     for (const QString& pfad : a.argumente) {
@@ -189,6 +182,21 @@ int auswerten(Kontext& k, const Aufruf& a) {
 }
 
 } // namespace
+
+void ZiehungenAusgeben(Kontext& k, const QVector<TGewZahlen>& ziehungen) {
+    QVector<Spalte> spalten{{QStringLiteral("Datum"), QStringLiteral("datum"), false, 10}};
+    for (int i = 1; i <= 6; ++i)
+        spalten.append({QStringLiteral("Z%1").arg(i), QStringLiteral("z%1").arg(i), true, 2});
+    spalten.append({QStringLiteral("SZ"), QStringLiteral("sz")});
+    Tabelle t(k, spalten, true);
+    for (const TGewZahlen& z : ziehungen) {
+        QStringList zellen{k.datum(z.datum)};
+        for (const std::uint8_t n : z.GZ)
+            zellen.append(QString::number(n));
+        zellen.append(z.szBekannt() ? QString::number(z.SZ) : QString());
+        t.zeile(zellen);
+    }
+}
 
 void ZiehungsBefehle(QVector<Befehl>& b) {
     b.append({QStringLiteral("ziehungen"), QStringLiteral("[--von DATUM] [--bis DATUM]"),

@@ -5,7 +5,9 @@
 #include "platform/spreadsheet_files.h"
 #include "update/import_check.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QTimeZone>
 
 namespace kb::cli {
 
@@ -33,7 +35,7 @@ int importZiehungen(Kontext& k, const Aufruf& a) {
     if (!historie)
         abgelehnt(historie.fehler());
     const Result<ImportPruefung> p =
-        ImportPruefen(*q, SpaltenErkennen(q->tabelle), *historie, regeln, QDate::currentDate());
+        ImportPruefen(*q, SpaltenErkennen(q->tabelle), *historie, regeln, QDateTime::currentDateTime().toTimeZone(QTimeZone(QByteArrayLiteral("Europe/Berlin"))).date());
     if (!p)
         abgelehnt(p.fehler());
     const ZiehungsMischung& m = p->mischung;
@@ -63,24 +65,10 @@ int importZiehungen(Kontext& k, const Aufruf& a) {
             abgelehnt(r.fehler());
     }
 
-    QVector<Spalte> spalten{{QStringLiteral("Datum"), QStringLiteral("datum"), false, 10}};
-    for (int i = 1; i <= 6; ++i)
-        spalten.append({QStringLiteral("Z%1").arg(i), QStringLiteral("z%1").arg(i), true, 2});
-    spalten.append({QStringLiteral("SZ"), QStringLiteral("sz")});
-    {
-        Tabelle t(k, spalten);
-        for (const TGewZahlen& z : m.neu) {
-            QStringList zellen{k.datum(z.datum)};
-            for (const std::uint8_t n : z.GZ)
-                zellen.append(QString::number(n));
-            zellen.append(z.szBekannt() ? QString::number(z.SZ) : QString());
-            t.zeile(zellen);
-        }
-    }
-    k.hinweis(QStringLiteral("%1 Ziehungen hinzugefügt, %2 mit anderem Datum, %3 ersetzt, 0 Quotensätze geschrieben.")
+    ZiehungenAusgeben(k, m.neu);
+    k.hinweis(QStringLiteral("%1 Ziehungen neu, %2 mit abweichendem Datum, 0 Quotensätze geschrieben.")
                   .arg(m.neu.size())
-                  .arg(m.datumAbweichend.size())
-                  .arg(m.ersetzt.size()));
+                  .arg(m.datumAbweichend.size()));
     return ExitOk;
 }
 

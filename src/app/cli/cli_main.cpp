@@ -37,6 +37,9 @@ QVector<Befehl> alleBefehle() {
     ReihenBefehle(b);
     WerkzeugBefehle(b);
     ImportBefehle(b);
+    AktualisierenBefehle(b);
+    BilanzBefehle(b);
+    BeliebtheitsBefehle(b);
     return b;
 }
 

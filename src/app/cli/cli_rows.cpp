@@ -5,6 +5,9 @@
 #include "core/record_file.h"
 #include "entry/text_import.h"
 #include "entry/ticket_entry.h"
+#include "popularity/avoid.h"
+#include "popularity/popularity.h"
+#include "quotas/quota_file.h"
 #include "random/random_generator.h"
 
 #include <random>
@@ -43,6 +46,13 @@ int zufall(Kontext& k, const Aufruf& a) {
         saat = (static_cast<std::uint64_t>(zufall()) << 32) ^ zufall();
     }
     TippzahlenPruefen(listen);
+    std::optional<Meiden> meiden;
+    if (a.p.isSet(QStringLiteral("meiden"))) {
+        meiden = MeidenAusText(a.p.value(QStringLiteral("meiden")));
+        if (!meiden)
+            falscherAufruf(QStringLiteral("--meiden erlaubt median, viertel oder zehntel, nicht \"%1\".")
+                               .arg(a.p.value(QStringLiteral("meiden"))));
+    }
 
     // Marked on the pads one number after the other, with the window's limits and messages.
     ZufallsAuswahl auswahl;
@@ -54,7 +64,23 @@ int zufall(Kontext& k, const Aufruf& a) {
     if (!anzahl)
         abgelehnt(anzahl.fehler());
 
-    const ZufallsErgebnis e = ZufallszahlenErmitteln(auswahl, *anzahl, saat);
+    // Only with "meiden" do random tips need the draws and real quotas.
+    std::optional<Beliebtheit> modell;
+    std::optional<MeidenFilter> filter;
+    if (meiden) {
+        QVector<TQuoten> quoten;
+        if (const Status s = QuotenListeLaden(k.datenPfad() + QuoDateiName, quoten); !s)
+            k.hinweis(s.fehler());
+        Result<Beliebtheit> m = BeliebtheitLernen(k.ziehungen(), quoten, {.guete = false});
+        if (!m)
+            abgelehnt(m.fehler());
+        modell = std::move(m.wert());
+        filter = MeidenFilterBestimmen(modell->drei(), auswahl, *meiden);
+        if (const Status s = MeidenAnzahlPruefen(*filter, *anzahl); !s)
+            abgelehnt(s.fehler());
+    }
+    const ZufallsErgebnis e =
+        ZufallszahlenErmitteln(auswahl, *anzahl, saat, nullptr, {}, filter ? &*filter : nullptr);
     TippreihenDaten tabelle(*anzahl + 1);
     tabelle.setzeKopf(TippreihenDaten::StandardKopf());
     for (std::size_t i = 0; i < e.Zufreihen.size(); ++i)
@@ -115,7 +141,7 @@ void ReihenBefehle(QVector<Befehl>& b) {
     b.append(
         {QStringLiteral("zufall"),
          QStringLiteral("--anzahl N [--bankzahlen L] [--quotenkiller L] [--favoriten L] [--seed S] "
-                        "[--ausgabe DATEI]"),
+                        "[--meiden median|viertel|zehntel] [--ausgabe DATEI]"),
          QStringLiteral("Zufallstipps mit den Regeln und Meldungen des Zufallsgenerators."),
          {{QStringLiteral("anzahl"), QStringLiteral("Gewünschte Anzahl Tippreihen."), QStringLiteral("N")},
           {QStringLiteral("bankzahlen"), QStringLiteral("Zahlen in jeder Reihe (höchstens fünf)."),
@@ -124,6 +150,10 @@ void ReihenBefehle(QVector<Befehl>& b) {
           {QStringLiteral("favoriten"), QStringLiteral("Zahlen mit doppelter Chance."), QStringLiteral("L")},
           {QStringLiteral("seed"), QStringLiteral("Startwert des Zufalls: gleiche Werte, gleiche Reihen."),
            QStringLiteral("S")},
+          {QStringLiteral("meiden"),
+           QStringLiteral("Nur Reihen, deren geschätzter Quotenfaktor über dem Median (median), dem oberen "
+                          "Viertel (viertel) oder Zehntel (zehntel) der erlaubten Reihen liegt."),
+           QStringLiteral("STUFE")},
           ausgabeOption()},
          0,
          0,

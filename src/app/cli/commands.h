@@ -36,5 +36,11 @@ void SystemBefehle(QVector<Befehl>& b);
 void ReihenBefehle(QVector<Befehl>& b);
 void WerkzeugBefehle(QVector<Befehl>& b);
 void ImportBefehle(QVector<Befehl>& b);
+void AktualisierenBefehle(QVector<Befehl>& b);
+
+// The table of "ziehungen" (date, six numbers, Superzahl), shared by the commands that list draws.
+void ZiehungenAusgeben(Kontext& k, const QVector<TGewZahlen>& ziehungen);
+void BilanzBefehle(QVector<Befehl>& b);
+void BeliebtheitsBefehle(QVector<Befehl>& b);
 
 } // namespace kb::cli

@@ -134,8 +134,9 @@ TestPrinter::TestPrinter() {
     drucker().setOutputFormat(QPrinter::PdfFormat);
 }
 
-bool TestPrinter::auswaehlen(QWidget*) {
+bool TestPrinter::auswaehlen(QWidget*, const QString&) {
     aufrufe.append(QStringLiteral("auswaehlen"));
+    setzeDatei(ausgewaehlt ? zielDatei : QString());
     drucker().setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, randMm, QPageLayout::Millimeter));
     return ausgewaehlt;
@@ -149,13 +150,20 @@ Status TestPrinter::beginnen(const QString& titel) {
     aufrufe.append(QStringLiteral("beginnen:") + titel);
     drucker().setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, randMm, QPageLayout::Millimeter));
-    drucker().setOutputFileName(pdf(++auftraege));
+    ++auftraege;
+    if (datei().isEmpty())
+        drucker().setOutputFileName(pdf(auftraege));
     return QPrinterDrucker::beginnen(titel);
 }
 
 void TestPrinter::text(QPoint punkt, const QString& t) {
     aufrufe.append(QStringLiteral("text:%1,%2:%3").arg(punkt.x()).arg(punkt.y()).arg(t));
     QPrinterDrucker::text(punkt, t);
+}
+
+Status TestPrinter::neueSeite() {
+    aufrufe.append(QStringLiteral("neueSeite"));
+    return QPrinterDrucker::neueSeite();
 }
 
 Status TestPrinter::beenden() {

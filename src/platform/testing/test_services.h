@@ -126,19 +126,22 @@ public:
 };
 
 // Prints every job into a PDF file of its own (auftrag-1.pdf, ...) with the given unprintable
-// margins, and records the calls: "auswaehlen", "beginnen:<title>", "text:<x>,<y>:<text>", "beenden".
+// margins, and records the calls: "auswaehlen", "beginnen:<title>", "text:<x>,<y>:<text>", "neueSeite",
+// "beenden". With zielDatei set, the dialog answers as if the user chose to print into that file.
 class TestPrinter final : public QPrinterDrucker {
 public:
     TestPrinter();
-    bool auswaehlen(QWidget* eltern) override;
+    bool auswaehlen(QWidget* eltern, const QString& titel) override;
     Status beginnen(const QString& titel) override;
     void text(QPoint punkt, const QString& text) override;
+    Status neueSeite() override;
     Status beenden() override;
 
     QString ordner() const { return m_ordner.path(); }
     QString pdf(int auftrag) const; // 1-based
 
     bool ausgewaehlt = true;      // the printer dialog is confirmed
+    QString zielDatei;            // "print to file" with this name
     QMarginsF randMm{4, 6, 4, 6}; // left, top, right, bottom
     QStringList aufrufe;
     int auftraege = 0;
