@@ -44,7 +44,7 @@ private Q_SLOTS:
 
         const QString hinzu = QStringLiteral("1 Ziehungen neu, 0 mit abweichendem Datum, 0 Quotensätze geschrieben.");
         const QString tabelle =
-            QStringLiteral("Datum       Z1  Z2  Z3  Z4  Z5  Z6  SZ\n09.03.2024  22   3  17   7   8   9   7\n");
+            QStringLiteral("Datum       Z1  Z2  Z3  Z4  Z5  Z6  SZ\n09.03.2024  22   3  17   7   8   9  7\n");
         QTest::newRow("neue Ziehung") << Neu << QStringList{} << 0 << tabelle << hinzu << 3 << "1 2 3 4 5 6";
         QTest::newRow("CSV") << Neu << QStringList{"--csv"} << 0
                              << "datum,z1,z2,z3,z4,z5,z6,sz\n2024-03-09,22,3,17,7,8,9,7\n" << hinzu << 3
