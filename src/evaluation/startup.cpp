@@ -69,8 +69,14 @@ void Programmstart::ausfuehren() {
     // "Weiter" becomes usable whatever happened while the windows were created.
     m_start->setInitializationDone(true);
     m_start->setHauptfenster(m_haupt);
-    if (m_haupt)
+    if (m_haupt) {
         m_haupt->routenAktualisieren();
+        if (m_automatik)
+            m_haupt->automatikErlauben();
+        // Questions of the first start belong to the main window, asked once it is visible.
+        m_haupt->startablaufAufschieben();
+        QObject::connect(m_start, &TFStart::uebergabeFertig, m_haupt, &TFAuswertung::startablauf);
+    }
 }
 
 void Programmstart::langlebigeFensterErzeugen() {

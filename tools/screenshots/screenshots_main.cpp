@@ -1,6 +1,8 @@
 // Renders every window the program can show into PNG files, offscreen, with scripted
 // platform services so no dialog blocks: kb_screenshots <output folder>.
 #include "entry/system_entry_window.h"
+#include "core/date.h"
+#include "core/program_state.h"
 #include "evaluation/startup.h"
 #include "evaluation/ticket_tabs.h"
 #include "platform/paths.h"
@@ -15,7 +17,7 @@
 #include "printing/detail_window.h"
 #include "printing/print_window.h"
 #include "random/random_window.h"
-#include "core/program_state.h"
+#include "update/import_window.h"
 #include "update/conflict_window.h"
 #include "update/update_window.h"
 #include "quotas/quota_editor_window.h"
@@ -29,6 +31,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -352,6 +355,35 @@ int main(int argc, char* argv[]) {
         if (update->programmDownloadLaeuft())
             warten.exec();
         speichern(update, QStringLiteral("FUpdate-geprueft"));
+    }
+    // The import preview: pasted text with a header; of the history's last three draws one comes
+    // as it is, one with another number (a conflict), one under the day after (another date).
+    if (kb::TFAuswertung* haupt = start.hauptfenster()) {
+        haupt->ImportClick();
+        const QVector<kb::TGewZahlen>& gz = kb::zustand().GewZahlen;
+        if (kb::TFImport* import = haupt->importFenster(); import && gz.size() >= 3) {
+            QString text = QStringLiteral("Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Zahl 6;Zusatzzahl;Superzahl;Spiel 77\n");
+            for (int k = 3; k >= 1; --k) {
+                kb::TGewZahlen z = gz[gz.size() - k];
+                if (k == 3)
+                    z.datum += 1;
+                if (k == 2)
+                    z.GZ[5] = static_cast<std::uint8_t>(z.GZ[5] == 49 ? 48 : 49);
+                QStringList zellen{kb::zuQDate(z.datum).toString(QStringLiteral("dd.MM.yyyy"))};
+                for (const std::uint8_t n : z.GZ)
+                    zellen.append(QString::number(n));
+                zellen << QString() << (z.szBekannt() ? QString::number(z.SZ) : QString()) << QStringLiteral("1234567");
+                text += zellen.join(QLatin1Char(';')) + QLatin1Char('\n');
+            }
+            import->textLaden(text);
+            speichern(import, QStringLiteral("FImport"));
+            import->close();
+        }
+        haupt->SicherungClick();
+        if (auto* sicherungen = haupt->findChild<QDialog*>(QStringLiteral("FSicherungen"))) {
+            speichern(sicherungen, QStringLiteral("FSicherungen"));
+            sicherungen->close();
+        }
     }
     // The conflict list of an update whose source disagrees on the newest draw.
     if (!kb::zustand().GewZahlen.isEmpty()) {
