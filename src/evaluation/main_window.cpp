@@ -179,6 +179,7 @@ void TFAuswertung::menuUndWerkzeugleisteAnlegen() {
     datei->addAction(systemWahl);
     datei->addSeparator();
     datei->addActions(ziehungsAktionenAnlegen());
+    datei->addSeparator();
     datei->addActions({meine, bilanz});
     datei->addSeparator();
     datei->addAction(beenden);

@@ -52,7 +52,7 @@ private Q_SLOTS:
                  (QStringList{"Tippschein(e) öffnen...", "Neuen Normalschein eingeben...",
                               "Neuen Systemschein eingeben...", "Tippschein drucken...", "—",
                               "Spielsystem auswählen...", "—", "Ziehung löschen…", "Sicherung wiederherstellen…",
-                              "—", "&Beenden"}));
+                              "—", "&Meine Scheine...", "&Bilanz...", "—", "&Beenden"}));
         QCOMPARE(menues[1]->title(), QStringLiteral("&Extras"));
         QCOMPARE(menuTexte(menues[1]),
                  (QStringList{"&n über k berechnen", "&Kalender", "Taschen&rechner", "—", "&Update-Prüfung"}));
@@ -68,7 +68,8 @@ private Q_SLOTS:
             if (QWidget* b = tool->widgetForAction(a); b && !b->objectName().isEmpty())
                 knoepfe.append(b->objectName());
         QCOMPARE(knoepfe, (QStringList{"BClose", "BEingabeN", "BEingabeS", "BDruck", "BSystemWahl", "BZufall",
-                                       "BStatistik", "BUpdate", "BQuoten", "BNoverK", "BKal", "BCalc", "Image5", "BHelp"}));
+                                       "BStatistik", "BUpdate", "BQuoten", "BNoverK", "BKal", "BCalc", "BMeineScheine",
+                                       "BBilanz", "Image5", "BHelp"}));
     }
 
     void eintraegeOhneFensterSindAus() {
