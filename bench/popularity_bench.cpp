@@ -47,26 +47,29 @@ void BM_Lernen_Unser(benchmark::State& state) {
 }
 BENCHMARK(BM_Lernen_Unser)->Unit(benchmark::kMillisecond);
 
-// The plain way, for 3 Richtige only and with every pattern: for every held-out year the normal
-// equations are built again from the rows, then solved for each lambda of the grid.
-double naivLernen() {
+// The plain way of the same procedure: every fit of every held-out year builds its normal
+// equations again from the rows and solves them by Gaussian elimination; the patterns are chosen
+// greedily as ours are, for 3 Richtige, then each class gets its lambda, then the choice is
+// repeated on the earlier years for the held-out check.
+struct NaivZeile {
+    int jahr = 0, gruppe = 0;
+    double y = 0;
+    std::vector<double> x;
+};
+
+std::vector<NaivZeile> naivZeilen(int klasse) {
     const auto& muster = kb::BeliebtheitsMusterListe();
     const std::size_t p = 49 + muster.size();
     std::map<qint64, kb::Tippreihe> nachDatum;
     for (const kb::TGewZahlen& z : daten().ziehungen)
         nachDatum[std::llround(z.datum)] = z.GZ;
-    struct Zeile {
-        int jahr, gruppe;
-        double y;
-        std::vector<double> x;
-    };
-    std::vector<Zeile> zeilen;
+    std::vector<NaivZeile> zeilen;
     for (const kb::TQuoten& q : daten().quoten) {
-        const kb::Geld b = q.q[8];
+        const kb::Geld b = q.q[static_cast<std::size_t>(klasse)];
         const auto it = nachDatum.find(std::llround(q.datum));
-        if (b <= 0 || kb::IstStandardbetrag(q.datum, 8, b) || it == nachDatum.end())
+        if (b <= 0 || kb::IstStandardbetrag(q.datum, klasse, b) || it == nachDatum.end())
             continue;
-        Zeile z;
+        NaivZeile z;
         const QDate d = kb::zuQDate(q.datum);
         z.jahr = d.year();
         z.gruppe = z.jahr * 8 + d.dayOfWeek();
@@ -82,7 +85,7 @@ double naivLernen() {
         zeilen.push_back(std::move(z));
     }
     std::map<int, std::pair<std::vector<double>, int>> mittel;
-    for (const Zeile& z : zeilen) {
+    for (const NaivZeile& z : zeilen) {
         auto& m = mittel[z.gruppe];
         if (m.first.empty())
             m.first.assign(p + 1, 0.0);
@@ -91,33 +94,38 @@ double naivLernen() {
         m.first[p] += z.y;
         ++m.second;
     }
-    for (Zeile& z : zeilen) {
+    for (NaivZeile& z : zeilen) {
         const auto& m = mittel[z.gruppe];
         for (std::size_t i = 0; i < p; ++i)
             z.x[i] -= m.first[i] / m.second;
         z.y -= m.first[p] / m.second;
     }
+    return zeilen;
+}
+
+// Leave-one-year-out error of the best lambda, features given by index, years up to bisJahr.
+double naivKreuz(const std::vector<NaivZeile>& zeilen, const std::vector<std::size_t>& merkmal, int bisJahr) {
+    const std::size_t p = merkmal.size();
     std::set<int> jahre;
-    for (const Zeile& z : zeilen)
-        jahre.insert(z.jahr);
-    double besterFehler = 1e300;
+    for (const NaivZeile& z : zeilen)
+        if (z.jahr <= bisJahr)
+            jahre.insert(z.jahr);
     std::vector<double> fehler(11, 0.0);
     for (int test : jahre) {
         std::vector<double> G(p * p, 0.0), r(p, 0.0);
-        for (const Zeile& z : zeilen) {
-            if (z.jahr == test)
+        for (const NaivZeile& z : zeilen) {
+            if (z.jahr == test || z.jahr > bisJahr)
                 continue;
             for (std::size_t i = 0; i < p; ++i) {
-                r[i] += z.x[i] * z.y;
+                r[i] += z.x[merkmal[i]] * z.y;
                 for (std::size_t k = 0; k < p; ++k)
-                    G[i * p + k] += z.x[i] * z.x[k];
+                    G[i * p + k] += z.x[merkmal[i]] * z.x[merkmal[k]];
             }
         }
         for (int l = 0; l < 11; ++l) {
             std::vector<double> A = G, x = r;
             for (std::size_t i = 0; i < p; ++i)
                 A[i * p + i] += std::pow(10.0, (l - 2) / 2.0);
-            // Gaussian elimination.
             for (std::size_t c = 0; c < p; ++c)
                 for (std::size_t i = c + 1; i < p; ++i) {
                     const double f = A[i * p + c] / A[c * p + c];
@@ -130,18 +138,51 @@ double naivLernen() {
                     x[i] -= A[i * p + k] * x[k];
                 x[i] /= A[i * p + i];
             }
-            for (const Zeile& z : zeilen)
+            for (const NaivZeile& z : zeilen)
                 if (z.jahr == test) {
                     double v = 0;
                     for (std::size_t i = 0; i < p; ++i)
-                        v += z.x[i] * x[i];
+                        v += z.x[merkmal[i]] * x[i];
                     fehler[static_cast<std::size_t>(l)] += (z.y - v) * (z.y - v);
                 }
         }
     }
-    for (double e : fehler)
-        besterFehler = std::min(besterFehler, e);
-    return besterFehler;
+    return *std::min_element(fehler.begin(), fehler.end());
+}
+
+std::vector<std::size_t> naivMuster(const std::vector<NaivZeile>& zeilen, int bisJahr) {
+    std::vector<std::size_t> merkmal(49);
+    for (std::size_t i = 0; i < 49; ++i)
+        merkmal[i] = i;
+    double bester = naivKreuz(zeilen, merkmal, bisJahr);
+    for (;;) {
+        std::size_t kandidat = 0;
+        double fehlerKandidat = bester * (1 - 0.005);
+        for (std::size_t j = 49; j < 49 + kb::BeliebtheitsMusterListe().size(); ++j) {
+            if (std::find(merkmal.begin(), merkmal.end(), j) != merkmal.end())
+                continue;
+            std::vector<std::size_t> m = merkmal;
+            m.push_back(j);
+            if (const double e = naivKreuz(zeilen, m, bisJahr); e < fehlerKandidat) {
+                fehlerKandidat = e;
+                kandidat = j;
+            }
+        }
+        if (kandidat == 0)
+            return merkmal;
+        merkmal.push_back(kandidat);
+        bester = fehlerKandidat;
+    }
+}
+
+double naivLernen() {
+    const std::vector<NaivZeile> drei = naivZeilen(8);
+    const std::vector<std::size_t> merkmal = naivMuster(drei, 9999);
+    double summe = naivKreuz(drei, merkmal, 9999);
+    for (int klasse : {6, 4})
+        summe += naivKreuz(naivZeilen(klasse), merkmal, 9999);
+    summe += naivKreuz(drei, naivMuster(drei, 2019), 2019);
+    return summe;
 }
 
 void BM_Lernen_Naiv(benchmark::State& state) {

@@ -355,8 +355,9 @@ struct Wahl {
     double fehler = std::numeric_limits<double>::infinity();
 };
 
-// Leave-one-year-out error over the grid of lambdas; the best lambda and its error.
-Wahl kreuzvalidieren(const std::vector<const Jahr*>& jahre, const std::vector<int>& merkmal) {
+// Leave-one-year-out error over a grid of lambdas; the best lambda and its error.
+Wahl kreuzvalidieren(const std::vector<const Jahr*>& jahre, const std::vector<int>& merkmal,
+                     const std::vector<double>& gitter = lambdaGitter()) {
     Wahl w;
     if (jahre.size() < 2)
         return w;
@@ -364,7 +365,7 @@ Wahl kreuzvalidieren(const std::vector<const Jahr*>& jahre, const std::vector<in
     std::vector<Auszug> einzeln;
     for (const Jahr* j : jahre)
         einzeln.push_back(auszug({j}, merkmal));
-    std::vector<double> summe(lambdaGitter().size(), 0.0);
+    std::vector<double> summe(gitter.size(), 0.0);
     std::vector<double> beta;
     for (const Auszug& test : einzeln) {
         std::vector<double> G = alle.G, b = alle.b;
@@ -372,14 +373,13 @@ Wahl kreuzvalidieren(const std::vector<const Jahr*>& jahre, const std::vector<in
             G[i] -= test.G[i];
         for (std::size_t i = 0; i < b.size(); ++i)
             b[i] -= test.b[i];
-        for (std::size_t l = 0; l < lambdaGitter().size(); ++l)
-            summe[l] += loesen(G, alle.d, lambdaGitter()[l], b, beta)
-                            ? fehler(test, beta)
-                            : std::numeric_limits<double>::infinity();
+        for (std::size_t l = 0; l < gitter.size(); ++l)
+            summe[l] += loesen(G, alle.d, gitter[l], b, beta) ? fehler(test, beta)
+                                                              : std::numeric_limits<double>::infinity();
     }
     for (std::size_t l = 0; l < summe.size(); ++l)
         if (summe[l] < w.fehler)
-            w = {lambdaGitter()[l], summe[l]};
+            w = {gitter[l], summe[l]};
     return w;
 }
 
@@ -395,7 +395,11 @@ std::vector<int> musterWaehlen(const std::vector<const Jahr*>& jahre) {
     std::vector<int> gewaehlt;
     if (jahre.size() < 2)
         return gewaehlt;
-    double bester = kreuzvalidieren(jahre, merkmal).fehler;
+    const Wahl basis = kreuzvalidieren(jahre, merkmal);
+    double bester = basis.fehler;
+    // A pattern moves the best lambda little: candidates are judged on its neighbourhood only.
+    const std::vector<double> nahe = {basis.lambda / std::sqrt(10.0), basis.lambda,
+                                      basis.lambda * std::sqrt(10.0)};
     const int anzahl = static_cast<int>(BeliebtheitsMusterListe().size());
     for (;;) {
         int kandidat = -1;
@@ -405,7 +409,7 @@ std::vector<int> musterWaehlen(const std::vector<const Jahr*>& jahre) {
                 continue;
             std::vector<int> m = merkmal;
             m.push_back(Zahlen + j);
-            const double e = kreuzvalidieren(jahre, m).fehler;
+            const double e = kreuzvalidieren(jahre, m, nahe).fehler;
             if (e < fehlerKandidat) {
                 fehlerKandidat = e;
                 kandidat = j;

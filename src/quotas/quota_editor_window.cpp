@@ -4,6 +4,7 @@
 #include "core/ini_file.h"
 #include "core/money.h"
 #include "core/program_state.h"
+#include "popularity/popularity_cache.h"
 #include "quota_file.h"
 #include "quota_settings.h"
 #include "quota_table.h"
@@ -24,6 +25,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace kb {
 
@@ -320,6 +322,8 @@ bool TFQuoten::speichern() {
     // The next evaluation uses what was just saved.
     zustand().QuotenListe = *quoten;
     realAbZeigen();
+    // New real quotas change the popularity model: learn it again while the user goes on.
+    (void)QtConcurrent::run([gew = zustand().GewZahlen, q = *quoten] { (void)BeliebtheitFuer(gew, q); });
     m_tabelle->gespeichert(*quoten);
     const int gewaehlt = Combo1->currentIndex();
     comboFuellen();

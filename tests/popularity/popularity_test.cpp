@@ -4,6 +4,7 @@
 #include "popularity/popularity.h"
 #include "quotas/quota_file.h"
 #include "random/random_generator.h"
+#include "systems/catalogue.h"
 #include "systems/expansion.h"
 #include "test_main.h"
 
@@ -217,6 +218,7 @@ class MeidenTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
+        QCOMPARE(SystemeAufbauen(MaxSystemreihen), 437);
         const Geplant g = geplant(700);
         Result<Beliebtheit> m = BeliebtheitLernen(g.ziehungen, g.quoten, {.guete = false});
         QVERIFY(m.ok());

@@ -1,10 +1,13 @@
 #include "core/ini_file.h"
 #include "core/program_state.h"
+#include "core/record_file.h"
 #include "core/ticket_file.h"
 #include "evaluation/main_window.h"
 #include "evaluation/startup.h"
 #include "evaluation/window_router.h"
 #include "platform/testing/test_services.h"
+#include "popularity/avoid.h"
+#include "popularity/popularity_cache.h"
 #include "random/random_window.h"
 #include "test_main.h"
 #include "widgets/number_pad.h"
@@ -13,6 +16,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -337,6 +341,52 @@ private Q_SLOTS:
         a.w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(a.w.isNull());
+    }
+
+    // "Beliebte Reihen meiden": disabled with the reason without real quotas; with the shipped
+    // ones every row lies above the chosen point, and the table shows each row's factor.
+    void beliebteReihenMeiden() {
+        {
+            Aufbau a;
+            auto* meiden = a.teil<QComboBox>(QStringLiteral("CMeiden"));
+            QVERIFY(!meiden->isEnabled());
+            QCOMPARE(meiden->toolTip(), ZuWenigQuotenText());
+            const int spalte = a.GZuf()->modell()->faktorSpalteIndex();
+            QCOMPARE(spalte, 7);
+            QCOMPARE(a.GZuf()->model()->headerData(spalte, Qt::Horizontal).toString(), QStringLiteral("Faktor"));
+        }
+        QFile gz(QStringLiteral(KB_DATENSATZ_DIR "/GZ.649")), quo(QStringLiteral(KB_DATENSATZ_DIR "/Quo.649"));
+        QVERIFY(gz.open(QIODevice::ReadOnly) && quo.open(QIODevice::ReadOnly));
+        zustand().GewZahlen = RecordsAusBytes<TGewZahlen>(gz.readAll());
+        zustand().QuotenListe = RecordsAusBytes<TQuoten>(quo.readAll());
+        Aufbau a;
+        auto* meiden = a.teil<QComboBox>(QStringLiteral("CMeiden"));
+        QVERIFY(meiden->isEnabled());
+        meiden->setCurrentIndex(static_cast<int>(Meiden::Zehntel));
+        a.klick(1, 7);  // Bankzahl
+        a.klick(2, 13); // Quotenkiller
+        QVERIFY(a.lauf(QStringLiteral("200")));
+        const BeliebtheitPtr b = AktuelleBeliebtheit();
+        QVERIFY(b->ok());
+        const MeidenFilter f = MeidenFilterBestimmen((*b)->drei(), a.w->auswahl(), Meiden::Zehntel);
+        const TippreihenDaten& t = a.GZuf()->daten();
+        QCOMPARE(t.zeilenAnzahl(), 201);
+        QCOMPARE(t.spaltenAnzahl(), 7); // the factor is shown, not stored
+        for (int z = 1; z <= 200; ++z) {
+            Tippreihe r{};
+            for (int c = 1; c <= 6; ++c)
+                r[static_cast<std::size_t>(c - 1)] = static_cast<std::uint8_t>(*t.alsGanzzahl(c, z));
+            QVERIFY(std::find(r.begin(), r.end(), 7) != r.end());
+            QVERIFY(std::find(r.begin(), r.end(), 13) == r.end());
+            QVERIFY((*b)->drei().f(r) > f.schwelle);
+        }
+        const QModelIndex faktor = a.GZuf()->model()->index(0, 7);
+        QVERIFY(faktor.data().toString().contains(QLatin1Char(',')));
+        QVERIFY(faktor.data(Qt::ToolTipRole).toString().startsWith(QStringLiteral("Geschätzter Quotenfaktor")));
+        // More rows than the filter leaves: refused, nothing changed.
+        QVERIFY(!a.lauf(QStringLiteral("200000")));
+        QVERIFY(a.d.dialoge.texte().constLast().startsWith(QStringLiteral("Ohne beliebte Reihen")));
+        QCOMPARE(a.GZuf()->daten().zeilenAnzahl(), 201);
     }
 };
 

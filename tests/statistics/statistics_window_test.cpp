@@ -1,12 +1,14 @@
 #include "core/date.h"
 #include "core/draw_history.h"
 #include "core/ini_file.h"
+#include "core/record_file.h"
 #include "core/program_state.h"
 #include "evaluation/window_router.h"
 #include "platform/testing/test_services.h"
 #include "statistics/draw_changes.h"
 #include "statistics/number_statistics.h"
 #include "statistics/statistics_frame.h"
+#include "popularity/popularity_page.h"
 #include "statistics/statistics_window.h"
 #include "test_main.h"
 #include "widgets/bar_chart.h"
@@ -19,6 +21,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -123,7 +126,7 @@ private Q_SLOTS:
         auto w = fenster();
         QCOMPARE(w->objectName(), QStringLiteral("FStatistik"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Kugelblick 1.7.0.0"));
-        QCOMPARE(w->height(), 784);
+        QCOMPARE(w->height(), 812); // the frames' 784 and the bar of the page tabs
         const QStringList titel = {QStringLiteral("Statistiken für Ziehungen am Samstag und Mittwoch"),
                                    QStringLiteral("Statistiken für Ziehungen am Samstag"),
                                    QStringLiteral("Statistiken für Ziehungen am Mittwoch")};
@@ -470,6 +473,36 @@ private Q_SLOTS:
         kind<QPushButton>(w->rahmen(0), "BStart2")->click();
         QVERIFY(kind<QTableView>(w->rahmen(0), "GKombi5")->model()->rowCount() > 100);
         QVERIFY(zelle(kind<QTableView>(w->rahmen(0), "GKombi5"), 0, 2).toInt() >= 4);
+    }
+
+    // The page "Beliebtheit": the message without enough real quotas, the model with the shipped ones.
+    void beliebtheitsSeite() {
+        auto w = fenster();
+        QCOMPARE(w->seiten()->tabText(1), QStringLiteral("Beliebtheit"));
+        BeliebtheitsSeite* seite = w->beliebtheit();
+        QSignalSpy gefuellt(seite, &BeliebtheitsSeite::gefuellt);
+        if (!seite->bereit())
+            QVERIFY(gefuellt.wait(120000));
+        QCOMPARE(kind<QLabel>(seite, "LGuete")->text(),
+                 QStringLiteral("Für eine Schätzung der Beliebtheit fehlen echte Quoten (mindestens 200 Ziehungen)."));
+        QCOMPARE(kind<QTableView>(seite, "GZahlen")->model()->rowCount(), 0);
+
+        QFile gz(QStringLiteral(KB_DATENSATZ_DIR "/GZ.649")), quo(QStringLiteral(KB_DATENSATZ_DIR "/Quo.649"));
+        QVERIFY(gz.open(QIODevice::ReadOnly) && quo.open(QIODevice::ReadOnly));
+        zustand().QuotenListe = RecordsAusBytes<TQuoten>(quo.readAll());
+        historieSetzen(RecordsAusBytes<TGewZahlen>(gz.readAll())); // the page learns anew
+        QVERIFY(gefuellt.wait(120000));
+        QVERIFY2(kind<QLabel>(seite, "LGuete")->text().startsWith(QStringLiteral(
+                     "Auf den Ziehungen 2020–2025 ordnet die Schätzung die Quoten mit einer Rangkorrelation von 0,")),
+                 qPrintable(kind<QLabel>(seite, "LGuete")->text()));
+        auto* zahlen = kind<QTableView>(seite, "GZahlen")->model();
+        QAbstractItemModelTester pruefer(zahlen, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(zahlen->rowCount(), 49);
+        QCOMPARE(zahlen->index(0, 0).data().toString(), QStringLiteral("1"));
+        QVERIFY(zahlen->index(0, 2).data().toString().startsWith(QStringLiteral("−")));
+        QVERIFY(zahlen->index(48, 2).data().toString().startsWith(QStringLiteral("+")));
+        QVERIFY(kind<QTableView>(seite, "GMuster")->model()->rowCount() >= 1);
+        QVERIFY(kind<QLabel>(seite, "LHinweis")->text().contains(QStringLiteral("Gewinnchance ist für jede Reihe gleich")));
     }
 };
 
