@@ -156,6 +156,46 @@ def verinfo(texts):
 put("verinfos", "versionen", verinfo(["1.6.0.0", "1.7.0.0"]))
 put("verinfos", "angebrochen", verinfo(["1.7.0.0"]) + b"\x00" * 11)
 
+# The installer's checksum: bare, as sha256sum writes it, and a short one.
+summe = "9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08"
+put("pruefsumme", "nur_hex", summe + "\n")
+put("pruefsumme", "sha256sum", summe.upper() + "  kbupdate.exe\r\n")
+put("pruefsumme", "zu_kurz", summe[:63] + "\n")
+
+# Archive JSON of the update's sources: {"data":[{"id","date":"TT.MM.JJJJ","Lottozahl":[...],"Superzahl"}]}.
+import json
+def archiv(rows):
+    data = []
+    for i, r in enumerate(rows):
+        d = datetime.date.fromisoformat(r["date"])
+        e = {"id": i + 1, "date": d.strftime("%d.%m.%Y"), "Lottozahl": [int(r["n%d" % k]) for k in range(1, 7)]}
+        if r["sz"]:
+            e["Superzahl"] = int(r["sz"])
+        data.append(e)
+    return json.dumps({"data": data})
+put("archive_json", "erste-ziehungen", archiv(draws[:12]))
+put("archive_json", "letzte-ziehungen", archiv(draws[-12:]))
+put("archive_json", "abgeschnitten", archiv(draws[-3:])[:-20])
+# Lotto API answers; the first byte picks the reader (0 recent draws, 1 one day, 2 years, 3 days).
+quota_by_date = {r["date"]: r for r in quotas}
+def lotto_obj(r):
+    d = datetime.date.fromisoformat(r["date"])
+    # 18:25 Berlin as milliseconds since 1970 (winter time is enough for a seed).
+    ms = int((datetime.datetime(d.year, d.month, d.day, 17, 25) - datetime.datetime(1970, 1, 1)).total_seconds() * 1000)
+    o = {"drawDate": ms, "drawNumbersCollection": [{"drawNumber": int(r["n%d" % k]), "index": k} for k in range(1, 7)],
+         "superNumber": int(r["sz"]) if r["sz"] else None}
+    q = quota_by_date.get(r["date"])
+    if q:
+        o["oddsCollection"] = [{"winningClass": k, "numberOfWinners": 0 if not q["q%d" % k] else 3,
+                                "odds": float(q["q%d" % k]) if q["q%d" % k] else None,
+                                "winningClassDescription": {"winningClassShortName": ["6 + SZ", "6", "5 + SZ", "5", "4 + SZ", "4", "3 + SZ", "3", "2 + SZ"][k - 1]}}
+                               for k in range(1, 10)]
+    return o
+with_quota = [r for r in draws if r["date"] in quota_by_date]
+put("lotto_json", "neueste", b"\x00" + json.dumps([lotto_obj(r) for r in with_quota[-4:]]).encode())
+put("lotto_json", "ein-tag", b"\x01" + json.dumps(lotto_obj(with_quota[-1])).encode())
+put("lotto_json", "jahre", b"\x02" + json.dumps({"years": [{"year": y} for y in range(2020, 2027)]}).encode())
+put("lotto_json", "tage", b"\x03" + json.dumps({"days": [{"date": r["date"]} for r in draws[-6:]]}).encode())
 # "Meine Scheine" and the price table in the settings file: paths of both kinds, a damaged
 # entry and the default prices; then a table out of order.
 put("my_tickets", "meine-scheine", '[Meine Scheine]\r\nAnzahl=3\r\nGeprueftBis=22.07.2026\r\nMeldungen=1\r\nMeldung1=22.07.2026: Kein Gewinn in 2 Scheinen\r\nDatei1=/home/spieler/Meine Reihen.nkb\r\nAb1=03.01.2026\r\nArt1=Ziehungen\r\nDauer1=8\r\nTage1=1\r\nGemeldet1=0\r\nDatei2=C:\\Lotto\\Systemschein.skb\r\nAb2=01.01.2025\r\nArt2=Dauerschein\r\nDauer2=1\r\nEnde2=31.12.2026\r\nTage2=0\r\nGemeldet2=1\r\nDatei3="/tmp/kaputt;x.nkb"\r\nAb3=31.02.2026\r\nArt3=Wochen\r\nDauer3=-4\r\nTage3=9\r\n\r\n[Preise]\r\nAnzahl=3\r\nAb1=09.10.1955\r\nPreis1=0,75\r\nAb2=04.05.2013\r\nPreis2=1,00\r\nAb3=23.09.2020\r\nPreis3=1,20\r\nGebuehr=0,50\r\n')

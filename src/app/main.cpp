@@ -18,6 +18,7 @@ int main(int argc, char* argv[]) {
 
     kb::QtDiensteSatz dienste;
     kb::Programmstart start(dienste.dienste());
+    start.automatikErlauben();
     start.ausfuehren();
     return QApplication::exec();
 }

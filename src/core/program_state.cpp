@@ -7,4 +7,15 @@ Programmzustand& zustand() {
     return z;
 }
 
+QLocale LandesFormatFuer(const QLocale& system) {
+    if (system.language() == QLocale::German)
+        return system;
+    return QLocale(QLocale::German, QLocale::Germany);
+}
+
+void LandesFormatSetzen(const QLocale& system) {
+    zustand().LandesFormat = LandesFormatFuer(system);
+    QLocale::setDefault(zustand().LandesFormat);
+}
+
 } // namespace kb

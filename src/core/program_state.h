@@ -43,4 +43,12 @@ struct Programmzustand {
 
 Programmzustand& zustand();
 
+// The number and date formats of every window: the system's own where its language is German
+// (Germany, Austria, Switzerland, ...), otherwise those of Germany, so that German texts never
+// carry "5,472" or "42.86".
+QLocale LandesFormatFuer(const QLocale& system);
+
+// Applies that rule to LandesFormat and to the default locale, which Qt's own controls use.
+void LandesFormatSetzen(const QLocale& system);
+
 } // namespace kb

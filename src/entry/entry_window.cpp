@@ -478,7 +478,8 @@ void TFEingabe::bsSkinSpeedButton16Click() {
     fenster->setAttribute(Qt::WA_DeleteOnClose);
     for (int n = 1; n <= MaxZahl; ++n) {
         const Kachel k =
-            VerteilungsKachel(verteilung->anzahl[static_cast<std::size_t>(n)], verteilung->zeilen);
+            VerteilungsKachel(verteilung->anzahl[static_cast<std::size_t>(n)], verteilung->zeilen,
+                              zustand().LandesFormat);
         const QColor farbe = k.farbe == KachelFarbe::Rot     ? TFStat1::Rot
                              : k.farbe == KachelFarbe::Gruen ? TFStat1::Gruen
                                                              : QColor();

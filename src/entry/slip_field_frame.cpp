@@ -88,6 +88,7 @@ void SystemfeldBild::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.fillRect(rect(), Qt::white);
+    p.translate(0, BildRandOben);
     QPen linie(SchreinRot, 1);
     linie.setCosmetic(false);
     p.setPen(linie);
@@ -130,11 +131,12 @@ void SystemfeldBild::paintEvent(QPaintEvent*) {
     }
 
     // Footer band with the field number, and the field's outline.
-    p.fillRect(QRectF(1, 309, FeldBildBreite - 2, FeldBildHoehe - 310), SchreinRot);
+    const qreal fuss = FeldBildHoehe - 310 - BildRandOben;
+    p.fillRect(QRectF(1, 309, FeldBildBreite - 2, fuss), SchreinRot);
     p.setPen(Qt::white);
     p.setFont(schrift(11, true));
-    p.drawText(QRectF(0, 309, FeldBildBreite, FeldBildHoehe - 310), Qt::AlignCenter,
-               QStringLiteral("Feld %1").arg(m_feld));
+    p.drawText(QRectF(0, 309, FeldBildBreite, fuss), Qt::AlignCenter, QStringLiteral("Feld %1").arg(m_feld));
+    p.resetTransform();
     p.setPen(linie);
     p.drawRect(QRectF(0.5, 0.5, FeldBildBreite - 1, FeldBildHoehe - 1));
 }
@@ -181,7 +183,7 @@ bool TFfrSysSchein::eventFilter(QObject* objekt, QEvent* e) {
         const auto* maus = static_cast<QMouseEvent*>(e);
         if (maus->button() == Qt::LeftButton) {
             const QPoint p = maus->position().toPoint();
-            Q_EMIT bildGeklickt(p.x(), p.y());
+            Q_EMIT bildGeklickt(p.x(), p.y() - BildRandOben);
             return true;
         }
     }
@@ -193,7 +195,7 @@ void TFfrSysSchein::kreuzSetzen(int tag, const QPoint& kasten, bool gewollt) {
     if (gewollt && !k) {
         k = new TKreuz(tag, m_bild);
         k->setObjectName(kreuzName(tag));
-        k->move(kasten.x() + 1, kasten.y() + 2);
+        k->move(kasten.x() + 1, kasten.y() + 2 + BildRandOben);
         connect(k, &TKreuz::geklickt, this, &TFfrSysSchein::kreuzGeklickt);
         k->show();
         k->raise();

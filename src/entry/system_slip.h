@@ -18,7 +18,11 @@ inline constexpr int FeldBildBreite = 144;
 inline constexpr int FeldBildHoehe = 335;
 inline constexpr int KastenGroesse = 16;
 
-// Top left corner of a box on the picture; the top row of number boxes starts above it.
+// The slip's coordinates are drawn this many pixels down the picture: the top row of number
+// boxes (at y = -3) then shows whole. The footer band is that much lower.
+inline constexpr int BildRandOben = 4;
+
+// Top left corner of a box in slip coordinates; the top row of number boxes starts above 0.
 QPoint ZahlKasten(int zahl);   // 1..49
 QPoint SystemKasten(int code); // 1..18
 

@@ -1,6 +1,7 @@
 #include "ticket_entry.h"
 
 #include "core/money.h"
+#include "core/program_state.h"
 #include "systems/row_export.h"
 
 #include <QDir>
@@ -86,7 +87,7 @@ Result<TippreihenDaten> CSVAlsTabelle(const QByteArray& daten, const QString& pf
             return Fehler{
                 QStringLiteral("Die Datei \"%1\" hat Zeilen mit mehr als %2 Werten und enthält daher "
                                "keine Tippreihen.\r\rIch breche erst einmal ab.")
-                    .arg(QDir::toNativeSeparators(pfad), ZahlText(BlattMaxSpalten, QLocale()))};
+                    .arg(QDir::toNativeSeparators(pfad), ZahlText(BlattMaxSpalten, zustand().LandesFormat))};
     }
     TippreihenDaten t(std::max<int>(static_cast<int>(zeilen.size()) + 1, 2),
                       std::max<int>(static_cast<int>(breiteste) + 1, TippreihenDaten::ZahlSpalten + 1));

@@ -1,9 +1,9 @@
 #include "evaluation_panel.h"
 
-#include "statistics/draw_changes.h"
-
 #include "core/date.h"
+#include "core/money.h"
 #include "core/program_state.h"
+#include "statistics/draw_changes.h"
 #include "ticket_models.h"
 #include "widgets/icons.h"
 
@@ -17,9 +17,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
 
 namespace kb {
 
@@ -51,7 +55,8 @@ AuswertungsPanel::AuswertungsPanel(bool system, Dienste& dienste, QWidget* elter
         c->setFont(fett);
     }
     ziehungslistenFuellen();
-    // The lists index GewZahlen: a deleted, restored or imported draw moves the others.
+    // A tab opened before the history arrived, or before a draw was added, deleted or restored,
+    // offers the draws of now.
     connect(&Ziehungsmeldungen::instanz(), &Ziehungsmeldungen::gewZahlenGeaendert, this,
             &AuswertungsPanel::ziehungslistenFuellen);
     wahl->addWidget(fuer, 0, 0);
@@ -95,9 +100,9 @@ AuswertungsPanel::AuswertungsPanel(bool system, Dienste& dienste, QWidget* elter
     m_tabelle->verticalHeader()->setDefaultSectionSize(17);
     m_tabelle->setSelectionMode(QAbstractItemView::NoSelection);
     m_tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Columns as wide as their bold contents; the amount takes what is left.
-    m_tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_tabelle->horizontalHeader()->setStretchLastSection(true);
+    m_tabelle->horizontalHeader()->setMinimumSectionSize(20);
+    spaltenBreitenSetzen();
     layout->addWidget(m_tabelle, 1);
 
     auto* summen = new QGridLayout;
@@ -143,22 +148,73 @@ AuswertungsPanel::~AuswertungsPanel() {
         m_waechter->waitForFinished();
 }
 
+void AuswertungsPanel::setSchein(AuswertungsSchein schein) {
+    m_schein = std::move(schein);
+    spaltenBreitenSetzen();
+}
+
+void AuswertungsPanel::spaltenBreitenSetzen() {
+    // Every column as wide as the widest text it can get (not only the texts of now), so that
+    // the panel claims room for a whole amount before the first evaluation.
+    QFont fett = m_tabelle->font();
+    fett.setBold(true);
+    const QFontMetrics fm(fett);
+    const QLocale& l = zustand().LandesFormat;
+    const QString datum = DatumText(QDate(2000, 12, 30), l);
+    qsizetype reihen = 1;
+    QStringList namen{QStringLiteral("---")};
+    for (const AuswertungsFeld& f : m_schein.felder) {
+        reihen = std::max(reihen, f.reihen.size());
+        namen.append(f.name);
+    }
+    QStringList muster{m_system ? datum : datum + QStringLiteral(" (Sa)")};
+    if (m_system)
+        muster.append(namen);
+    muster << QStringLiteral("6 + SZ") << QString::number(std::max<qsizetype>(reihen, 999))
+           << GewinnText(99'999'999 * GeldProEuro + 9'900, true, l);
+    // What the item delegate adds to a text, and two pixels to spare.
+    const int polster = 2 * (m_tabelle->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_tabelle) + 1) + 2;
+    QHeaderView* kopf = m_tabelle->horizontalHeader();
+    QList<int> breiten(m_modell->columnCount({}), 0);
+    for (qsizetype i = 0; i < muster.size(); ++i) {
+        // System: date, names..., class, row, amount; the names share column 1.
+        const int spalte = !m_system ? static_cast<int>(i)
+                           : i == 0 ? 0
+                           : i <= namen.size() ? 1
+                                               : static_cast<int>(i - namen.size() + 1);
+        breiten[spalte] = std::max(breiten[spalte], fm.horizontalAdvance(muster[i]) + polster);
+    }
+    int summe = 0;
+    for (int s = 0; s < breiten.size(); ++s) {
+        const int breite = std::max(breiten[s], kopf->sectionSizeHint(s));
+        kopf->setSectionResizeMode(s, s + 1 < breiten.size() ? QHeaderView::Fixed : QHeaderView::Stretch);
+        m_tabelle->setColumnWidth(s, breite);
+        summe += breite;
+    }
+    m_tabelle->setMinimumWidth(summe + m_tabelle->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_tabelle) +
+                               2 * m_tabelle->frameWidth() + 2);
+}
+
 void AuswertungsPanel::ziehungslistenFuellen() {
     const Programmzustand& z = zustand();
     QStringList daten;
     daten.reserve(z.GewZahlen.size());
     for (const TGewZahlen& g : z.GewZahlen)
         daten.append(DatumText(g.datum, z.LandesFormat));
-    const int n = static_cast<int>(daten.size());
-    // Chosen dates stay chosen where they still exist; else the newest draw and the one before.
-    const std::array<std::pair<QComboBox*, int>, 2> listen{{{Combo1, n - 1}, {combo2, n >= 2 ? n - 2 : -1}}};
-    for (const auto& [c, vorgabe] : listen) {
-        const QString vorher = c->currentText();
+    // The chosen dates stay chosen; "the newest draw" stays the newest, also when a newer one arrives.
+    const bool neuesteGewaehlt = Combo1->count() == 0 || Combo1->currentIndex() == Combo1->count() - 1;
+    const QString bis = Combo1->currentText();
+    const QString von = combo2->currentText();
+    const int letzte = static_cast<int>(daten.size()) - 1;
+    for (QComboBox* c : {Combo1, combo2}) {
+        const QSignalBlocker sperre(c);
         c->clear();
         c->addItems(daten);
-        const int i = vorher.isEmpty() ? -1 : static_cast<int>(daten.lastIndexOf(vorher));
-        c->setCurrentIndex(i >= 0 ? i : vorgabe);
     }
+    const int bisIndex = neuesteGewaehlt ? -1 : static_cast<int>(daten.lastIndexOf(bis));
+    Combo1->setCurrentIndex(bisIndex >= 0 ? bisIndex : letzte);
+    const int vonIndex = von.isEmpty() ? -1 : static_cast<int>(daten.lastIndexOf(von));
+    combo2->setCurrentIndex(vonIndex >= 0 ? vonIndex : std::max(letzte - 1, -1));
 }
 
 void AuswertungsPanel::ergebnisLeeren() {

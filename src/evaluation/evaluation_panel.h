@@ -31,7 +31,7 @@ public:
     AuswertungsPanel(bool system, Dienste& dienste, QWidget* eltern = nullptr);
     ~AuswertungsPanel() override;
 
-    void setSchein(AuswertungsSchein schein) { m_schein = std::move(schein); }
+    void setSchein(AuswertungsSchein schein);
     ErgebnisModell* modell() const { return m_modell; }
     QTableView* tabelle() const { return m_tabelle; }
     bool laeuft() const { return m_laeuft; }
@@ -44,7 +44,9 @@ Q_SIGNALS:
     void auswertungFertig();
 
 private:
+    // Fills both date lists from GewZahlen, keeping the chosen dates where they still exist.
     void ziehungslistenFuellen();
+    void spaltenBreitenSetzen();
     void ergebnisZeigen(AuswertungsErgebnis e);
     void ergebnisLeeren();
 

@@ -1,20 +1,26 @@
 #include "main_window.h"
 
+#include "core/draw_history.h"
 #include "core/program_state.h"
 #include "ticket_tabs.h"
 #include "backup_window.h"
 #include "draw_panel.h"
 #include "popularity/popularity_cache.h"
 #include "quotas/quota_file.h"
+#include "statistics/draw_changes.h"
+#include "update/auto_check.h"
+#include "update/import_window.h"
 #include "tickets/auto_check_panel.h"
 #include "tickets/my_tickets_window.h"
 #include "window_router.h"
 #include "widgets/icons.h"
 #include "widgets/window_help.h"
+#include "widgets/window_setup.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -67,6 +73,12 @@ void TFAuswertung::FormCreate() {
     connect(m_pruefPanel, &AutoPruefPanel::meineScheineOeffnen, this,
             [this] { m_router.oeffne(QStringLiteral("FMeineScheine")); });
     unten->addWidget(m_pruefPanel, 1);
+    LStand = new QLabel(mitte);
+    LStand->setObjectName(QStringLiteral("LStand"));
+    LStand->setTextFormat(Qt::RichText);
+    connect(LStand, &QLabel::linkActivated, this, [this] { m_router.oeffne(QStringLiteral("FUpdate")); });
+    unten->addWidget(LStand);
+    unten->addSpacing(12);
     BSchliessen = new QPushButton(QStringLiteral("Sch&ließen"), mitte);
     BSchliessen->setObjectName(QStringLiteral("BSchliessen"));
     connect(BSchliessen, &QPushButton::clicked, this, &TFAuswertung::BCloseClick);
@@ -79,6 +91,10 @@ void TFAuswertung::FormCreate() {
     setMinimumSize(ClientBreite, ClientHoehe + menuHoehe);
     setWindowOpacity(0.0);
 
+    m_auto = new AutomatischesUpdate(m_dienste, this);
+    connect(m_auto, &AutomatischesUpdate::zeileGeaendert, LStand, &QLabel::setText);
+    connect(&Ziehungsmeldungen::instanz(), &Ziehungsmeldungen::gewZahlenGeaendert, this,
+            [this] { LStand->setText(m_auto->zeile()); });
     m_ziehungen->GZEinlesen();
     if (const Status s = QuotenListeLaden(zustand().DatenPfad + QuoDateiName, zustand().QuotenListe); !s)
         m_dienste.dialoge->fehler(this, s.fehler());
@@ -179,6 +195,7 @@ void TFAuswertung::menuUndWerkzeugleisteAnlegen() {
     datei->addAction(systemWahl);
     datei->addSeparator();
     datei->addActions(ziehungsAktionenAnlegen());
+    datei->addSeparator();
     datei->addActions({meine, bilanz});
     datei->addSeparator();
     datei->addAction(beenden);
@@ -230,12 +247,27 @@ void TFAuswertung::menuUndWerkzeugleisteAnlegen() {
 }
 
 QList<QAction*> TFAuswertung::ziehungsAktionenAnlegen() {
+    QAction* importieren =
+        neueAktion(QStringLiteral("MImport"), QStringLiteral("Ziehungen importieren…"), {});
+    connect(importieren, &QAction::triggered, this, &TFAuswertung::ImportClick);
     QAction* loeschen = neueAktion(QStringLiteral("MZiehungLoeschen"), QStringLiteral("Ziehung löschen…"), {});
     connect(loeschen, &QAction::triggered, this, [this] { m_ziehungen->ZiehungLoeschenClick(); });
     QAction* sicherung =
         neueAktion(QStringLiteral("MSicherung"), QStringLiteral("Sicherung wiederherstellen…"), {});
     connect(sicherung, &QAction::triggered, this, &TFAuswertung::SicherungClick);
-    return {loeschen, sicherung};
+    return {importieren, loeschen, sicherung};
+}
+
+TFImport* TFAuswertung::importFenster() const { return m_import.data(); }
+
+void TFAuswertung::ImportClick() {
+    if (!m_import) {
+        m_import = new TFImport(m_dienste, this);
+        fensterEinrichten(m_import, FensterArt::Arbeit);
+    }
+    m_import->show();
+    m_import->raise();
+    m_import->activateWindow();
 }
 
 void TFAuswertung::SicherungClick() {
@@ -267,8 +299,39 @@ void TFAuswertung::FormShow() {
     Pright->startDateienOeffnen(m_einstellungen);
     // Draws added since the last run are checked against "Meine Scheine".
     m_pruefPanel->pruefen();
-    if (zustand().GewZahlen.isEmpty())
-        m_ziehungen->downloadAnbieten();
+    if (!m_startablaufAufgeschoben)
+        startablauf();
+}
+
+void TFAuswertung::startablauf() {
+    Programmzustand& z = zustand();
+    if (z.GewZahlen.isEmpty()) {
+        const bool uebernommen =
+            m_automatik && DatensatzHistorieUebernehmen(z.DatensatzPfad, z.DatenPfad, m_dienste.uhr->heute()) &&
+            GewZahlenNeuLaden(z.DatenPfad + GZDateiName) && !z.GewZahlen.isEmpty();
+        if (!uebernommen)
+            m_ziehungen->downloadAnbieten();
+    }
+    if (m_automatik && !z.GewZahlen.isEmpty()) {
+        IniDatei ini(z.einstellungenPfad());
+        std::optional<bool> an = AutomatikEinstellung(ini);
+        if (!an) {
+            const UpdateEinstellungen einst = UpdateEinstellungen::lesen(ini);
+            const QUrl adresse = einst.adresse(einst.quelle, z.DatensatzPfad);
+            an = m_dienste.dialoge->frage(this, TextAutomatikFrage +
+                                                    QStringLiteral("\r\rQuelle: %1 (%2); ändern lässt sich das im "
+                                                                   "Update-Fenster.")
+                                                        .arg(QuellName(einst.quelle),
+                                                             adresse.toString(QUrl::RemoveUserInfo))) ==
+                 Antwort::Ja;
+            AutomatikSetzen(ini, *an);
+            if (const Status s = ini.speichern(); !s)
+                m_dienste.dialoge->fehler(this, s.fehler());
+        }
+        if (*an && m_auto->pruefen())
+            return;
+    }
+    LStand->setText(m_auto->zeile());
 }
 
 bool TFAuswertung::FormCloseQuery() {

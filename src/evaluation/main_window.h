@@ -5,15 +5,19 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
+class QLabel;
 class QPushButton;
 class QToolBar;
 
 namespace kb {
 
+class AutomatischesUpdate;
 class AutoPruefPanel;
 class Fensterverwaltung;
+class TFImport;
 class Tippauswertung;
 class ZiehungsPanel;
 
@@ -31,6 +35,17 @@ public:
     // Client area: everything below the menu bar.
     QSize clientGroesse() const;
 
+    // Only the program proper, never tests or the self-test: the first start asks about the
+    // automatic update, and the automatic check may run.
+    void automatikErlauben() { m_automatik = true; }
+    // The first-start steps wait for startablauf() (after the start window handed over) instead
+    // of running when the window is first shown behind the start window.
+    void startablaufAufschieben() { m_startablaufAufgeschoben = true; }
+    // History first (the data set's, or the download offer), then the question about the
+    // automatic update, then the check when it is on.
+    void startablauf();
+    AutomatischesUpdate* automatik() const { return m_auto; }
+
     // Enables the menu and tool-bar entries whose windows can be opened now.
     void routenAktualisieren();
 
@@ -44,6 +59,9 @@ public Q_SLOTS:
     void BCloseClick();
     // "Sicherung wiederherstellen…": the list of backups of the draws and quotas.
     void SicherungClick();
+    // "Ziehungen importieren…": one import window at a time.
+    void ImportClick();
+    TFImport* importFenster() const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -69,6 +87,11 @@ private:
     QHash<QAction*, QString> m_ziele;      // action -> component name of the window it opens
     AuswertungEinstellungen m_einstellungen;
     bool m_ersteAnzeige = true;
+    QPointer<TFImport> m_import;
+    QLabel* LStand = nullptr; // one line on the state of the draws, bottom bar
+    AutomatischesUpdate* m_auto = nullptr;
+    bool m_automatik = false;
+    bool m_startablaufAufgeschoben = false;
 };
 
 } // namespace kb

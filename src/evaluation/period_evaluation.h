@@ -72,7 +72,7 @@ struct AuswertungsErgebnis {
 // Amounts from standard quotas are shown as estimates, never as if they were real wins.
 inline const QString GeschaetztMarke = QStringLiteral("≈ ");
 inline const QString GeschaetztHinweis =
-    QStringLiteral("≈ geschätzt: aus der Standardquote, die echte Quote ist nicht bekannt");
+    QStringLiteral("≈ geschätzt (aus der Standardquote)");
 // "21,20" or "≈ 21,20"; with waehrung "21,20 €".
 QString GewinnText(Geld betrag, bool geschaetzt, const QLocale& locale, bool waehrung = false);
 // "12.585.434,40 € (geschätzt)" when the highest win comes from a standard quota.

@@ -112,8 +112,7 @@ void TFStart::FormCreate() {
     }
     SystemeEinlesen(SystemeAufbauen(MaxSystemreihen));
     z.HilfeDatei = pfade.hilfeDatei;
-    z.LandesFormat = QLocale::system().language() == QLocale::C ? QLocale(QLocale::German, QLocale::Germany)
-                                                                 : QLocale::system();
+    LandesFormatSetzen(QLocale::system());
     if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
         z.BildschirmBreite = bildschirm->geometry().width();
         z.BildschirmHoehe = bildschirm->geometry().height();

@@ -55,7 +55,6 @@ void Programmstart::ausfuehren() {
     fensterEinrichten(m_start, FensterArt::Arbeit);
     m_start->show();
     m_start->repaint();
-    QGuiApplication::setApplicationDisplayName(ProduktName);
 
     // Small tool windows close on Escape; every window gets its tab order in reading order.
     QObject::connect(&m_router, &Fensterverwaltung::fensterErzeugt, &m_router, [this](QWidget* w) {
@@ -70,8 +69,14 @@ void Programmstart::ausfuehren() {
     // "Weiter" becomes usable whatever happened while the windows were created.
     m_start->setInitializationDone(true);
     m_start->setHauptfenster(m_haupt);
-    if (m_haupt)
+    if (m_haupt) {
         m_haupt->routenAktualisieren();
+        if (m_automatik)
+            m_haupt->automatikErlauben();
+        // Questions of the first start belong to the main window, asked once it is visible.
+        m_haupt->startablaufAufschieben();
+        QObject::connect(m_start, &TFStart::uebergabeFertig, m_haupt, &TFAuswertung::startablauf);
+    }
 }
 
 void Programmstart::langlebigeFensterErzeugen() {

@@ -17,6 +17,9 @@ public:
     explicit Programmstart(Dienste& dienste);
     ~Programmstart();
 
+    // The program proper: the first-start question and the automatic update (never in tests).
+    void automatikErlauben() { m_automatik = true; }
+
     // Shows the start window and creates the long-lived windows hidden.
     void ausfuehren();
 
@@ -32,6 +35,7 @@ private:
     Fensterverwaltung m_router;
     QPointer<TFStart> m_start;
     QPointer<TFAuswertung> m_haupt;
+    bool m_automatik = false;
 };
 
 } // namespace kb

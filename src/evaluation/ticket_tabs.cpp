@@ -16,10 +16,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kb {
 
@@ -48,10 +51,56 @@ TippreihenGitter* reihenTabelle(const QVector<Tippreihe>& reihen, const QString&
     });
     t->modell()->setzeFaktorSpalte(true);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Narrow enough that the evaluation beside it keeps room for whole amounts.
+    t->setzeSpaltenBreiten(t->fontMetrics().horizontalAdvance(QStringLiteral("Reihe")) + 12,
+                           QFontMetrics(t->font()).horizontalAdvance(QStringLiteral(" Z6")) + 10);
     return t;
 }
 
 QString dateiname(const QString& pfad) { return QFileInfo(pfad).fileName(); }
+
+// A long file name gives way to the evaluation beside it, shortened in the middle ("Demo-…in.skb");
+// the tool tip has the whole name.
+class DateiLabel final : public QLabel {
+public:
+    DateiLabel(const QString& name, QWidget* eltern) : QLabel(name, eltern), m_name(name) {
+        setObjectName(QStringLiteral("LDatei"));
+        QFont f = font();
+        f.setBold(true);
+        setFont(f);
+        setToolTip(name);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+    QSize sizeHint() const override {
+        return {fontMetrics().horizontalAdvance(m_name) + 2, QLabel::sizeHint().height()};
+    }
+    QSize minimumSizeHint() const override {
+        return {fontMetrics().horizontalAdvance(QStringLiteral("Datei")), QLabel::minimumSizeHint().height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QLabel::resizeEvent(e);
+        setText(fontMetrics().elidedText(m_name, Qt::ElideMiddle, width()));
+    }
+
+private:
+    QString m_name;
+};
+
+QLabel* dateiLabel(const QString& name, QWidget* eltern) { return new DateiLabel(name, eltern); }
+
+// The evaluation gets what its result table needs, the ticket's side the rest.
+void aufteilen(QSplitter* rahmen, QWidget* links, QWidget* panel) {
+    rahmen->addWidget(links);
+    rahmen->addWidget(panel);
+    rahmen->setStretchFactor(1, 1);
+    rahmen->setCollapsible(0, false);
+    rahmen->setCollapsible(1, false);
+    // Sizes are shared out in proportion: the panel ends at its minimum, the ticket gets the rest.
+    rahmen->setSizes({4 * std::max(links->sizeHint().width(), panel->minimumSizeHint().width()),
+                      panel->minimumSizeHint().width()});
+}
 
 } // namespace
 
@@ -177,7 +226,7 @@ void Tippauswertung::normalTabFuellen(QWidget* tab, int n, const QString& pfad) 
     l->addWidget(new QLabel(QStringLiteral("Datei"), links), 0, 0);
     l->addWidget(new QLabel(QStringLiteral("SZ"), links), 0, 1);
     l->addWidget(new QLabel(QStringLiteral("Reihenanzahl"), links), 0, 2);
-    l->addWidget(fettesLabel(dateiname(pfad), links, QStringLiteral("LDatei")), 1, 0);
+    l->addWidget(dateiLabel(dateiname(pfad), links), 1, 0);
     l->addWidget(fettesLabel(daten.SZ >= 0 ? QString::number(daten.SZ) : QString(), links, QStringLiteral("LSZ")), 1, 1);
     l->addWidget(fettesLabel(QString::number(daten.reihen.size()), links, QStringLiteral("LReihen")), 1, 2);
     QVector<Tippreihe> reihen;
@@ -201,11 +250,7 @@ void Tippauswertung::normalTabFuellen(QWidget* tab, int n, const QString& pfad) 
 
     auto* panel = new AuswertungsPanel(false, m_dienste, rahmen);
     panel->setSchein(NormalscheinAlsAuswertung(daten));
-    rahmen->addWidget(links);
-    rahmen->addWidget(panel);
-    rahmen->setStretchFactor(1, 1);
-    // The rows as wide as they need, the evaluation the rest.
-    rahmen->setSizes({links->sizeHint().width(), 370});
+    aufteilen(rahmen, links, panel);
     tab->layout()->addWidget(rahmen);
 }
 
@@ -225,7 +270,7 @@ void Tippauswertung::systemTabFuellen(QWidget* tab, int n, const QString& pfad) 
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(new QLabel(QStringLiteral("Datei"), links), 0, 0);
     l->addWidget(new QLabel(QStringLiteral("SZ"), links), 0, 1);
-    l->addWidget(fettesLabel(dateiname(pfad), links, QStringLiteral("LDatei")), 1, 0);
+    l->addWidget(dateiLabel(dateiname(pfad), links), 1, 0);
     l->addWidget(fettesLabel(daten.SZ >= 0 ? QString::number(daten.SZ) : QString(), links, QStringLiteral("LSZ")), 1, 1);
     auto* seiten = new QTabWidget(links);
     seiten->setObjectName(QStringLiteral("PCSys"));
@@ -236,7 +281,13 @@ void Tippauswertung::systemTabFuellen(QWidget* tab, int n, const QString& pfad) 
     auto* ul = new QVBoxLayout(ueberblick);
     ul->setContentsMargins(2, 2, 2, 2);
     ul->setSpacing(1);
-    seiten->addTab(ueberblick, QStringLiteral("Überblick"));
+    // The overview scrolls sideways rather than pushing the evaluation out of the window.
+    auto* ueberblickRollen = new QScrollArea(seiten);
+    ueberblickRollen->setObjectName(QStringLiteral("SBUeberblick"));
+    ueberblickRollen->setWidgetResizable(true);
+    ueberblickRollen->setFrameShape(QFrame::NoFrame);
+    ueberblickRollen->setWidget(ueberblick);
+    seiten->addTab(ueberblickRollen, QStringLiteral("Überblick"));
 
     const QVector<FeldAnsicht> felder = FelderAufloesen(daten);
     for (int i = 1; i <= SystemScheinDatei::MaxFelder; ++i) {
@@ -300,13 +351,7 @@ void Tippauswertung::systemTabFuellen(QWidget* tab, int n, const QString& pfad) 
 
     auto* panel = new AuswertungsPanel(true, m_dienste, rahmen);
     panel->setSchein(SystemscheinAlsAuswertung(daten.SZ, felder));
-    rahmen->addWidget(links);
-    rahmen->addWidget(panel);
-    // Squeezed below its minimum, the overview would draw its labels over each other.
-    rahmen->setCollapsible(0, false);
-    rahmen->setStretchFactor(1, 1);
-    // The rows as wide as they need, the evaluation the rest.
-    rahmen->setSizes({links->sizeHint().width(), 370});
+    aufteilen(rahmen, links, panel);
     tab->layout()->addWidget(rahmen);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/date.h"
 #include "core/ini_file.h"
+#include "core/money.h"
 #include "core/program_state.h"
 #include "popularity/popularity_cache.h"
 #include "quota_file.h"
@@ -10,6 +11,7 @@
 #include "quota_tool_window.h"
 #include "widgets/icons.h"
 #include "widgets/window_help.h"
+#include "widgets/caption.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -93,7 +95,7 @@ void TFQuoten::FormCreate() {
     auto* oben = new QHBoxLayout;
     BSave = new QPushButton(symbolIcon(Symbol::Speichern), QStringLiteral("S&peichern"), this);
     BSave->setObjectName(QStringLiteral("BSave"));
-    BQTool = new QPushButton(symbolIcon(Symbol::Web), QStringLiteral("Quoten- Tool"), this);
+    BQTool = new QPushButton(symbolIcon(Symbol::Web), Einzeilig(QStringLiteral("Quoten- Tool")), this);
     BQTool->setObjectName(QStringLiteral("BQTool"));
     auto* hinweis =
         new QLabel(QStringLiteral("Positionieren Sie dieses Fenster und das des Quotentool nach Ihrem "
@@ -195,6 +197,7 @@ void TFQuoten::FormCreate() {
             G1->selectRow(r);
             G1->scrollTo(m_tabelle->index(r, 0), QAbstractItemView::PositionAtCenter);
         }
+        festbetragVorbelegen();
     });
     hilfeAnbinden(this, m_dienste.hilfe, HilfeKontext, BHelp);
 
@@ -223,7 +226,7 @@ void TFQuoten::FormCreate() {
     LFehlt->setVisible(!m_dateiDa);
     realAbZeigen();
 
-    feldSetzen(9, QStringLiteral("5,00"));
+    festbetragVorbelegen();
     int felder = 10;
     for (int k = 1; k <= 9; ++k)
         felder += m_breiten[k] + 10;
@@ -271,6 +274,19 @@ void TFQuoten::QEditsBauen(QWidget* panel) {
 void TFQuoten::feldSetzen(int klasse, const QString& text) {
     if (klasse >= 1 && klasse <= 9)
         m_felder[klasse]->setText(text);
+}
+
+void TFQuoten::festbetragVorbelegen() {
+    // Only a pre-fill the user has not typed over or used follows the chosen draw.
+    if (!m_felder[9] || m_felder[9]->text() != m_vorgabe9)
+        return;
+    const int r = Combo1->currentIndex();
+    const TDate datum =
+        r >= 0 && r < m_tabelle->rowCount() ? m_tabelle->datum(r) : ausQDate(m_dienste.uhr->heute());
+    const Geld betrag = StandardquotenFuer(datum).q[9];
+    // Before 08.09.2010 the class had no fixed amount: nothing to propose.
+    m_vorgabe9 = betrag > 0 ? GeldText(betrag, zustand().LandesFormat) : QString();
+    m_felder[9]->setText(m_vorgabe9);
 }
 
 void TFQuoten::fehltMeldung() {

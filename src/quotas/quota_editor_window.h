@@ -68,6 +68,8 @@ private:
     bool speichern();
     void comboFuellen();
     void fehltMeldung();
+    // Field 9 holds the fixed amount of class "2 + SZ" for the chosen draw's date.
+    void festbetragVorbelegen();
     void realAbZeigen();
 
     Dienste& m_dienste;
@@ -78,6 +80,7 @@ private:
     bool m_dateiDa = false; // a readable quota file with records: only then is anything written
     bool m_geaendert = false;
     bool m_lageGelesen = false;
+    QString m_vorgabe9; // what festbetragVorbelegen last put into field 9
 
     QPushButton* BSave = nullptr;
     QPushButton* BQTool = nullptr;

@@ -38,6 +38,7 @@ public:
     void setzeQuoten(const QVector<TQuoten>& quoten);
     void anhaengen(const QVector<TQuoten>& quoten);
     const QString& zelle(int zeile, int spalte) const { return m_zeilen[zeile].text[spalte]; }
+    TDate datum(int zeile) const { return m_zeilen[zeile].quoten.datum; }
     QStringList datumsTexte() const;
 
     // Puts every non-empty text of felder[1..9] into its column of the row; the others stay.

@@ -15,6 +15,7 @@
 #include "widgets/row_grid.h"
 #include "widgets/row_output.h"
 #include "widgets/tile_panel.h"
+#include "widgets/caption.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -230,7 +231,7 @@ QWidget* TFZufall::linkeSpalteAnlegen() {
     m_csv = new QPushButton(symbolIcon(Symbol::CSV), QStringLiteral("Im &CSV-Format speichern..."), spalte);
     m_csv->setObjectName(QStringLiteral("bsSkinSpeedButton3"));
     connect(m_csv, &QPushButton::clicked, this, &TFZufall::bsSkinSpeedButton3Click);
-    m_excel = new QPushButton(symbolIcon(Symbol::TabelleExport), QStringLiteral("Excel- Export"), spalte);
+    m_excel = new QPushButton(symbolIcon(Symbol::TabelleExport), Einzeilig(QStringLiteral("Excel- Export")), spalte);
     m_excel->setObjectName(QStringLiteral("bsSkinSpeedButton4"));
     connect(m_excel, &QPushButton::clicked, this, &TFZufall::bsSkinSpeedButton4Click);
     ausgaben->addWidget(BSave);

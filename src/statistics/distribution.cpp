@@ -29,10 +29,10 @@ Result<Verteilung> TippzahlenZaehlen(const ZellenTabelle& t) {
     return v;
 }
 
-Kachel VerteilungsKachel(int anzahl, int zeilen) {
+Kachel VerteilungsKachel(int anzahl, int zeilen, const QLocale& locale) {
     if (anzahl == 0)
         return {QString(), KachelFarbe::Rot};
-    return {ZahlText(anzahl, QLocale()), anzahl == zeilen ? KachelFarbe::Gruen : KachelFarbe::Standard};
+    return {ZahlText(anzahl, locale), anzahl == zeilen ? KachelFarbe::Gruen : KachelFarbe::Standard};
 }
 
 std::array<int, MaxZahl> AufsteigendNachAnzahl(const std::array<int, MaxZahl + 1>& anzahl) {

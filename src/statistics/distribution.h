@@ -4,6 +4,7 @@
 #include "core/result.h"
 #include "core/row_table.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <array>
@@ -26,7 +27,7 @@ struct Kachel {
     KachelFarbe farbe = KachelFarbe::Standard;
 };
 // A number in no row: empty and red; in every row: green; otherwise its count.
-Kachel VerteilungsKachel(int anzahl, int zeilen);
+Kachel VerteilungsKachel(int anzahl, int zeilen, const QLocale& locale);
 
 // The numbers ascending by count, equal counts in ascending order of the number.
 std::array<int, MaxZahl> AufsteigendNachAnzahl(const std::array<int, MaxZahl + 1>& anzahl);

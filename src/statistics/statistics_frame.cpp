@@ -8,6 +8,7 @@
 #include "widgets/number_pad.h"
 #include "widgets/skin.h"
 #include "widgets/tile_panel.h"
+#include "widgets/caption.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -170,7 +171,7 @@ QWidget* TFfrStatistik::zaehlbereichAnlegen() {
     rechts->addWidget(RGLetzte);
 
     if (m_kategorie == KategorieAlle) {
-        cbAuch = new QCheckBox(QStringLiteral("Für Samstag und Mitt- woch übernehmen"), bereich);
+        cbAuch = new QCheckBox(Einzeilig(QStringLiteral("Für Samstag und Mitt- woch übernehmen")), bereich);
         cbAuch->setObjectName(QStringLiteral("cbAuch"));
         QFont klein = cbAuch->font();
         klein.setPointSize(8);

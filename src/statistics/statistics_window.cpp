@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -42,7 +43,12 @@ TFStatistik::TFStatistik(Dienste& dienste, Fensterverwaltung& router, QWidget* e
     PCSeiten = new QTabWidget(this);
     PCSeiten->setObjectName(QStringLiteral("PCSeiten"));
     PCSeiten->setDocumentMode(true);
-    auto* ziehungen = new QWidget(PCSeiten);
+    // The three frames need more than a laptop screen: there they scroll.
+    auto* rollen = new QScrollArea(PCSeiten);
+    rollen->setObjectName(QStringLiteral("SBRahmen"));
+    rollen->setWidgetResizable(true);
+    rollen->setFrameShape(QFrame::NoFrame);
+    auto* ziehungen = new QWidget(rollen);
     auto* zeile = new QHBoxLayout(ziehungen);
     // The tab pane's own frame takes 2 pixels a side: the frames keep their width.
     zeile->setContentsMargins(2, 4, 2, 4);
@@ -53,7 +59,8 @@ TFStatistik::TFStatistik(Dienste& dienste, Fensterverwaltung& router, QWidget* e
         zeile->addWidget(r);
         connect(r, &TFfrStatistik::downloadbereichGewuenscht, this, &TFStatistik::downloadbereichOeffnen);
     }
-    PCSeiten->addTab(ziehungen, QStringLiteral("Ziehungen"));
+    rollen->setWidget(ziehungen);
+    PCSeiten->addTab(rollen, QStringLiteral("Ziehungen"));
     m_beliebtheit = new BeliebtheitsSeite(PCSeiten);
     PCSeiten->addTab(m_beliebtheit, QStringLiteral("Beliebtheit"));
     PCSeiten->setTabToolTip(1, QStringLiteral("Welche Zahlen die Mitspieler bevorzugen, geschätzt aus den echten "

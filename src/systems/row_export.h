@@ -12,9 +12,11 @@
 
 namespace kb {
 
-// Refusal when no spreadsheet program can take the export.
+// Refusal when no spreadsheet program can take the export; it names what the export is,
+// whichever program the desktop uses for it.
 inline const QString ExcelFehltText = QStringLiteral(
-    "Excel ist nicht auf Ihrem Rechner installiert, der Export daher nicht möglich.\r\rIch breche ab.");
+    "Auf diesem Rechner ist kein Tabellenprogramm eingerichtet, das Arbeitsmappen (.xlsx) öffnet; der "
+    "Export ist daher nicht möglich.\r\rIch breche ab.");
 
 // Cells joined by ",": a cell holding a blank, a control character, a double quote or a comma
 // is quoted with inner quotes doubled; a line of one empty cell reads "".

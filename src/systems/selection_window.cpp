@@ -1,6 +1,7 @@
 #include "selection_window.h"
 
 #include "catalogue.h"
+#include "core/money.h"
 #include "core/program_state.h"
 #include "entry/ticket_entry.h"
 #include "evaluation/navigation_bar.h"
@@ -14,6 +15,7 @@
 #include "widgets/row_grid.h"
 #include "widgets/row_output.h"
 #include "widgets/tile_panel.h"
+#include "widgets/caption.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -204,7 +206,7 @@ QWidget* TFSystemwahl::filterAnlegen() {
     radios(g5, Radio5, QStringLiteral("Radio5"), QStringLiteral("maximal"), QStringLiteral("genau"));
     Slider3->setMaximum(6 - Slider5->value());
 
-    cbNur = new QCheckBox(QStringLiteral("nur Lottoschein- Systeme"), panel);
+    cbNur = new QCheckBox(Einzeilig(QStringLiteral("nur Lottoschein- Systeme")), panel);
     cbNur->setObjectName(QStringLiteral("cbNur"));
     l->addWidget(cbNur);
     auto* knoepfe = new QHBoxLayout;
@@ -252,6 +254,8 @@ QWidget* TFSystemwahl::filterAnlegen() {
     connect(cb4, &QCheckBox::clicked, this, &TFSystemwahl::cb4Click);
     connect(cb5, &QCheckBox::clicked, this, &TFSystemwahl::cb5Click);
     connect(cbNur, &QCheckBox::clicked, this, &TFSystemwahl::cbNurClick);
+    // "maximal"/"genau" decides whether the row count is fixed: the row criterion follows at once.
+    connect(Radio5[GenauItem], &QRadioButton::toggled, this, &TFSystemwahl::festeReihenzahlPruefen);
     connect(BInfo3, &QToolButton::clicked, this, &TFSystemwahl::BInfo3Click);
     connect(BInfo4, &QToolButton::clicked, this, &TFSystemwahl::BInfo4Click);
     connect(ex, &QPushButton::clicked, this, &TFSystemwahl::BFilternExClick);
@@ -271,8 +275,8 @@ QWidget* TFSystemwahl::bildenSeiteAnlegen() {
     auto* links = new QVBoxLayout;
     links->setSpacing(3);
     links->addWidget(
-        hinweis(QStringLiteral("Wählen Sie zunächst die wechselnden Tippzahlen, im Anschluss ggfs. die "
-                               "Bankzahl(en) ."),
+        hinweis(Einzeilig(QStringLiteral("Wählen Sie zunächst die wechselnden Tippzahlen, im Anschluss ggfs. die "
+                                         "Bankzahl(en) .")),
                 seite));
     auto* zufallsZeile = new QHBoxLayout;
     zufallsZeile->addWidget(hinweis(QStringLiteral("Oder bedienen Sie sich des Zufalls."), seite));
@@ -289,7 +293,7 @@ QWidget* TFSystemwahl::bildenSeiteAnlegen() {
     soll->addStretch(1);
     links->addLayout(soll);
     auto* ist = new QHBoxLayout;
-    auto* zufall = new QPushButton(QStringLiteral("Zufalls- wahl"), seite);
+    auto* zufall = new QPushButton(Einzeilig(QStringLiteral("Zufalls- wahl")), seite);
     zufall->setObjectName(QStringLiteral("BZufall"));
     auto* loeschen = new QPushButton(symbolIcon(Symbol::Leeren), QStringLiteral("Löschen"), seite);
     loeschen->setObjectName(QStringLiteral("BLoeschen"));
@@ -367,7 +371,7 @@ QWidget* TFSystemwahl::bildenSeiteAnlegen() {
     BCSV = new QPushButton(symbolIcon(Symbol::CSV), QStringLiteral("Im &CSV-Format speichern..."), seite);
     BCSV->setObjectName(QStringLiteral("BCSV"));
     rechts->addWidget(BCSV);
-    m_excel = new QPushButton(symbolIcon(Symbol::TabelleExport), QStringLiteral("Excel- Export"), seite);
+    m_excel = new QPushButton(symbolIcon(Symbol::TabelleExport), Einzeilig(QStringLiteral("Excel- Export")), seite);
     m_excel->setObjectName(QStringLiteral("bsSkinSpeedButton6"));
     rechts->addWidget(m_excel);
     auto* sz = new QHBoxLayout;
@@ -430,7 +434,7 @@ void TFSystemwahl::festeReihenzahlPruefen() {
     Slider4->setVisible(!m_reihenFest);
     cb4->setVisible(!m_reihenFest);
     if (m_reihenFest)
-        LSlider4->setText(QLocale().toString(static_cast<qlonglong>(FesteReihenzahl(f))));
+        LSlider4->setText(ZahlText(FesteReihenzahl(f), zustand().LandesFormat));
     else
         egalAnzeigen(cb4, Slider4, LSlider4);
 }
@@ -514,6 +518,8 @@ void TFSystemwahl::BFilternClick() {
     l1->clear();
     l1->hide();
     m_listenSysteme.clear();
+    // The filter and the row criterion on screen come from the same values.
+    festeReihenzahlPruefen();
     const FilterErgebnis e = SystemeFiltern(filterWerte());
     if (e.garantieGesenkt) {
         Slider3->setValue(e.GA);

@@ -22,7 +22,7 @@ std::int32_t KombiSumme(int n, int kmin, int kmax);
 // tr times that sum, in 64 bits: the intersections the plain test performs.
 std::int64_t Rechenoperationen(int tr, int n, int kmin, int kmax);
 // count / total * 100 with two decimals and the locale's decimal separator ("12,50").
-QString ProzentText(std::int64_t gesamt, std::int64_t anzahl, const QLocale& locale = QLocale());
+QString ProzentText(std::int64_t gesamt, std::int64_t anzahl, const QLocale& locale);
 
 // Smallest number of hits tested: 2, or more when the pool leaves too few numbers outside it.
 int SystemTestKmin(int rg, int wz);
@@ -67,7 +67,7 @@ Trefferbild SystemTesten(const SystemTestAuftrag& auftrag, const std::atomic<boo
 using G2Tabelle = std::array<std::array<QString, 8>, 11>;
 G2Tabelle G2Fuellen();
 // Writes the levels of a run; a stopped run shows the combinations of the level it was in.
-void TrefferbildEintragen(G2Tabelle& g2, const Trefferbild& b, int wz, const QLocale& locale = QLocale());
+void TrefferbildEintragen(G2Tabelle& g2, const Trefferbild& b, int wz, const QLocale& locale);
 enum class G2Farbe { Fest, Weiss, Gruen, Orange };
 G2Farbe G2ZellFarbe(const G2Tabelle& g2, int spalte, int zeile);
 

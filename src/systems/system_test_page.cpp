@@ -1,6 +1,8 @@
 #include "system_test_page.h"
 
 #include "catalogue.h"
+#include "core/money.h"
+#include "core/program_state.h"
 #include "platform/services.h"
 #include "widgets/icons.h"
 
@@ -223,8 +225,8 @@ void SystemtestSeite::PC1Change() {
         LKombiAnz->clear();
         return;
     }
-    LKombiAnz->setText(QLocale().toString(
-        static_cast<qlonglong>(Rechenoperationen(s->TR, s->WZ, SystemTestKmin(s->RG, s->WZ), s->RG))));
+    LKombiAnz->setText(
+        ZahlText(Rechenoperationen(s->TR, s->WZ, SystemTestKmin(s->RG, s->WZ), s->RG), zustand().LandesFormat));
 }
 
 void SystemtestSeite::abbrechen() {
@@ -277,7 +279,7 @@ void SystemtestSeite::BTestenClick() {
 
 void SystemtestSeite::ende(const Trefferbild& b, int wz) {
     G2Tabelle g = G2Fuellen();
-    TrefferbildEintragen(g, b, wz);
+    TrefferbildEintragen(g, b, wz, zustand().LandesFormat);
     m_modell->setzen(g);
     m_stopp.reset();
     Gauge1->setValue(Gauge1->maximum());

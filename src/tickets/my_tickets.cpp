@@ -219,7 +219,7 @@ BilanzSchein ScheinFuerBilanzLaden(const QString& pfad) {
     }
     case ScheinArt::Unbekannt: b.fehler = KeineScheinDateiText(b.name); break;
     }
-    // A row that is not six different numbers cannot be played, so it costs nothing either.
+    // A row without any number 1..49 cannot be played, so it costs nothing either.
     for (const AuswertungsFeld& f : b.schein.felder)
         b.reihen += std::count_if(f.reihen.cbegin(), f.reihen.cend(), [](std::uint64_t m) { return m != 0; });
     return b;

@@ -1,10 +1,14 @@
 #include "info_window.h"
 
+#include "core/date.h"
+#include "core/money.h"
 #include "core/program_state.h"
 #include "widgets/icons.h"
 #include "widgets/window_help.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -14,7 +18,21 @@
 
 namespace kb {
 
-QString TFInfo::mailAdresse() { return QStringLiteral("service@kugelblick.example"); }
+QStringList TFInfo::fakten() {
+    const Programmzustand& z = zustand();
+    const QString ziehungen =
+        z.GewZahlen.isEmpty()
+            ? QStringLiteral("Noch keine Ziehungen geladen")
+            : QStringLiteral("%1 Ziehungen bis %2")
+                  .arg(ZahlText(z.GewZahlen.size(), z.LandesFormat), DatumText(z.GewZahlen.constLast().datum, z.LandesFormat));
+    return {QStringLiteral("Für Lotto „6 aus 49“"), ziehungen, QStringLiteral("Daten aus öffentlichen Archiven"),
+            QStringLiteral("Qt %1 (LGPL-3.0)").arg(QString::fromLatin1(qVersion()))};
+}
+
+QString TFInfo::quellenDatei() {
+    const QString ordner = zustand().DatensatzPfad;
+    return ordner.isEmpty() ? QString() : ordner + QStringLiteral("QUELLEN.md");
+}
 
 TFInfo::TFInfo(Dienste& dienste, QWidget* eltern) : QWidget(eltern, Qt::Window), m_dienste(dienste) {
     setObjectName(QStringLiteral("FInfo"));
@@ -35,20 +53,19 @@ TFInfo::TFInfo(Dienste& dienste, QWidget* eltern) : QWidget(eltern, Qt::Window),
     f.setBold(true);
     version->setFont(f);
 
-    const QStringList zeilen = {QStringLiteral("Kugelblick Software"), QStringLiteral("Lindenallee 49"),
-                                QStringLiteral("12345 Musterstadt"),   mailAdresse(),
-                                QStringLiteral("Telefon 01234 567890"), QStringLiteral("Fax 01234 567891")};
+    const QStringList zeilen = fakten();
     for (int i = 0; i < zeilen.size(); ++i) {
-        QLabel* z = label(zeilen[i], 120, 132 + i * 20, 260, 20);
-        z->setObjectName(QStringLiteral("LKontakt%1").arg(i + 1));
-        if (i == 3) {
-            m_mail = z;
-            z->setCursor(Qt::PointingHandCursor);
-            z->setStyleSheet(QStringLiteral("color: #ffe27a; background: transparent; text-decoration: underline;"));
-            z->setToolTip(QStringLiteral("E-Mail an den Service schreiben"));
-            z->installEventFilter(this);
-        }
+        QLabel* z = label(zeilen[i], 120, 132 + i * 20, 270, 20);
+        z->setObjectName(QStringLiteral("LFakt%1").arg(i + 1));
     }
+    // The sources and licences of the shipped data, as the data set carries them.
+    m_quellen = label(QStringLiteral("Quellen und Lizenzen der Daten"), 120, 132 + static_cast<int>(zeilen.size()) * 20,
+                      270, 20);
+    m_quellen->setObjectName(QStringLiteral("LQuellen"));
+    m_quellen->setCursor(Qt::PointingHandCursor);
+    m_quellen->setStyleSheet(QStringLiteral("color: #ffe27a; background: transparent; text-decoration: underline;"));
+    m_quellen->setToolTip(QStringLiteral("QUELLEN.md öffnen"));
+    m_quellen->installEventFilter(this);
 
     auto* schliessen = new QPushButton(QStringLiteral("Schließen"), this);
     schliessen->setObjectName(QStringLiteral("BSchliessen"));
@@ -58,13 +75,17 @@ TFInfo::TFInfo(Dienste& dienste, QWidget* eltern) : QWidget(eltern, Qt::Window),
 }
 
 bool TFInfo::eventFilter(QObject* objekt, QEvent* e) {
-    if (objekt == m_mail && e->type() == QEvent::MouseButtonRelease &&
+    if (objekt == m_quellen && e->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-        const QUrl url(QStringLiteral("mailto:") + mailAdresse() + QStringLiteral("?subject=") + ProduktName);
-        if (!m_dienste.shell->oeffneUrl(url))
+        const QString datei = quellenDatei();
+        if (datei.isEmpty() || !QFileInfo::exists(datei))
             m_dienste.dialoge->information(
-                this, QStringLiteral("Es ist kein E-Mail-Programm eingerichtet.\r\rSchreiben Sie bitte an ") +
-                          mailAdresse() + QLatin1Char('.'));
+                this, QStringLiteral("Die Datei mit den Quellen der Daten (QUELLEN.md) wurde nicht gefunden; "
+                                     "sie gehört zum Datensatz neben dem Programm."));
+        else if (!m_dienste.shell->oeffneDatei(datei))
+            m_dienste.dialoge->information(
+                this, QStringLiteral("Für die Datei \"%1\" ist kein Programm eingerichtet.")
+                          .arg(QDir::toNativeSeparators(datei)));
         return true;
     }
     return QWidget::eventFilter(objekt, e);

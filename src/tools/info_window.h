@@ -8,7 +8,7 @@ class QLabel;
 
 namespace kb {
 
-// Program information: version and the maker's contact data.
+// Program information: version, the draws at hand, the libraries and where the data come from.
 class TFInfo : public QWidget {
     Q_OBJECT
 public:
@@ -18,7 +18,10 @@ public:
 
     explicit TFInfo(Dienste& dienste, QWidget* eltern = nullptr);
 
-    static QString mailAdresse();
+    // The lines below the version, from the state of now.
+    static QStringList fakten();
+    // QUELLEN.md of the data set beside the program; empty without a data set.
+    static QString quellenDatei();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -26,7 +29,7 @@ protected:
 
 private:
     Dienste& m_dienste;
-    QLabel* m_mail = nullptr;
+    QLabel* m_quellen = nullptr;
 };
 
 } // namespace kb

@@ -4,6 +4,7 @@
 #include "core/program_state.h"
 #include "widgets/icons.h"
 #include "widgets/window_help.h"
+#include "widgets/caption.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,8 +33,8 @@ TFNueberK::TFNueberK(Dienste& dienste, QWidget* eltern)
     };
     text(QStringLiteral("Der sogenannte Binomialkoeffizient n über k beschreibt, wie viele Möglichkeiten es gibt, "
                         "aus n vorgegebenen Elementen eine Teilmenge von k Elementen auszuwählen."));
-    text(QStringLiteral("Zu wissen, wie viele Möglichkeiten es für Teilmengen gibt, ist beispiels- weise für die "
-                        "Errechnung der Chancen für 6 Richtige im Lotto wichtig."));
+    text(Einzeilig(QStringLiteral("Zu wissen, wie viele Möglichkeiten es für Teilmengen gibt, ist beispiels- weise "
+                                  "für die Errechnung der Chancen für 6 Richtige im Lotto wichtig.")));
     text(QStringLiteral("Geben Sie dafür 49 als n und 6 als k ein."));
 
     auto* zeile = new QHBoxLayout;

@@ -147,11 +147,15 @@ Result<QuellDaten> ServerGZLesen(const QByteArray& daten, const QString& quelle,
                       s.fehler()};
     QuellDaten raus;
     QHash<qint64, TGewZahlen> schon;
+    // The program's own file, often the bundled copy: its dates passed the plausibility check
+    // above, and a machine whose clock runs behind must still take the bundled history in.
+    Q_UNUSED(heute);
+    const TDate spaeteste = ausQDate(QDate(2199, 12, 31));
     for (TGewZahlen z : RecordsAusBytes<TGewZahlen>(daten)) {
         if (!z.szBekannt())
             z.SZ = 255;
         const QString fuer = QStringLiteral("für den %1 ").arg(tagText(z.datum));
-        if (const QString grund = QuellZiehungFehler(z, heute); !grund.isEmpty())
+        if (const QString grund = QuellZiehungFehler(z, spaeteste); !grund.isEmpty())
             return Fehler{QuellFehlerText(quelle, fuer + grund)};
         const qint64 schluessel = DatumSchluessel(z.datum);
         if (const auto it = schon.constFind(schluessel); it != schon.constEnd()) {

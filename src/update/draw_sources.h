@@ -35,7 +35,8 @@ QString QuellFehlerText(const QString& quelle, const QString& was);
 // A missing "Superzahl" is unknown (stored 255). heute: no draw may be later.
 Result<QuellDaten> ArchivJsonLesen(const QByteArray& daten, const QString& quelle, TDate heute);
 
-// A GZ.649 from a Kugelblick server: the draw history file itself.
+// A GZ.649 from a Kugelblick server: the draw history file itself. Its dates are checked for
+// plausibility (1950 to 2199), not against heute: the bundled copy must load on any clock.
 Result<QuellDaten> ServerGZLesen(const QByteArray& daten, const QString& quelle, TDate heute);
 
 // The Lotto API (paths under /api/stats/entities.lotto). Dates are days in Europe/Berlin; its

@@ -3,7 +3,6 @@
 #include "core/date.h"
 #include "core/draw_history.h"
 
-#include <QFile>
 
 namespace kb {
 
@@ -41,21 +40,6 @@ QUrl DownloadBasis(const IniDatei& ini, const QString& datensatzPfad) {
 
 QUrl GZDownloadAdresse(const QUrl& basis) {
     return basis.isValid() ? basis.resolved(QUrl(GZDateiName)) : QUrl();
-}
-
-bool GZSicherungAnlegen(const QString& datenPfad) {
-    const QString gz = datenPfad + GZDateiName;
-    const QString bak = datenPfad + GZSicherungName;
-    if (!QFile::exists(gz) || QFile::exists(bak))
-        return false;
-    return QFile::rename(gz, bak);
-}
-
-void GZSicherungZurueck(const QString& datenPfad) {
-    const QString gz = datenPfad + GZDateiName;
-    const QString bak = datenPfad + GZSicherungName;
-    if (!QFile::exists(gz) && QFile::exists(bak))
-        QFile::rename(bak, gz);
 }
 
 } // namespace kb

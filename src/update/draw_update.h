@@ -32,10 +32,4 @@ GewinnzahlenStand GewinnzahlenStandErmitteln(const ZahlenStatistik& s, const QDa
 QUrl DownloadBasis(const IniDatei& ini, const QString& datensatzPfad);
 QUrl GZDownloadAdresse(const QUrl& basis);
 
-// Moves "GZ.649" aside as "GZ.649.bak" before a download; skipped when there is no
-// GZ.649 or a backup already exists. True when it was moved.
-bool GZSicherungAnlegen(const QString& datenPfad);
-// Puts the backup back when no GZ.649 exists (after a failed download).
-void GZSicherungZurueck(const QString& datenPfad);
-
 } // namespace kb

@@ -1,5 +1,6 @@
 #include "program_update.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 
@@ -13,6 +14,56 @@ QUrl VersionsAdresse(const QUrl& basis) {
 
 QUrl InstallerAdresse(const QUrl& basis) {
     return basis.isValid() ? basis.resolved(QUrl(InstallerServerName)) : QUrl();
+}
+
+QUrl PruefsummenAdresse(const QUrl& basis) {
+    return basis.isValid() ? basis.resolved(QUrl(PruefsummenDateiName)) : QUrl();
+}
+
+Result<QByteArray> PruefsummeLesen(const QByteArray& text) {
+    const qsizetype zeilenEnde = text.indexOf('\n');
+    const QByteArray zeile = (zeilenEnde < 0 ? text : text.left(zeilenEnde)).trimmed();
+    const qsizetype ende = [&zeile] {
+        for (qsizetype i = 0; i < zeile.size(); ++i)
+            if (zeile[i] == ' ' || zeile[i] == '\t')
+                return i;
+        return zeile.size();
+    }();
+    const QByteArray hex = zeile.left(ende).toLower();
+    const bool gueltig = hex.size() == 64 && std::all_of(hex.begin(), hex.end(), [](char c) {
+                             return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+                         });
+    if (!gueltig)
+        return Fehler{PruefsummeFehltText()};
+    return hex;
+}
+
+QByteArray Sha256Hex(const QByteArray& daten) {
+    return QCryptographicHash::hash(daten, QCryptographicHash::Sha256).toHex();
+}
+
+QString PruefsummeFehltText() {
+    return QStringLiteral("Auf dem Server liegt keine gültige Prüfsumme (%1) für die Installations-Datei. "
+                          "Ungeprüft wird die Datei nicht heruntergeladen.\r\rIch breche ab.")
+        .arg(PruefsummenDateiName);
+}
+
+QString PruefsummeFalschText() {
+    return QStringLiteral("Die heruntergeladene Installations-Datei stimmt nicht mit der Prüfsumme auf dem "
+                          "Server überein und wurde gelöscht. Versuchen Sie es bitte später noch einmal."
+                          "\r\rIch breche ab.");
+}
+
+QUrl DownloadSeite(const QString& einstellung, const QUrl& basis) {
+    const QString text = einstellung.trimmed();
+    return text.isEmpty() ? basis : QUrl::fromUserInput(text);
+}
+
+QString PaketInstallationText(const QString& version, const QUrl& seite) {
+    return QStringLiteral("Die Version %1 steht zum Download bereit. Unter Linux wird Kugelblick als Paket "
+                          "installiert: Ich öffne jetzt die Download-Seite %2, dort finden Sie das Paket "
+                          "der neuen Version.")
+        .arg(version, seite.toDisplayString());
 }
 
 Result<QString> VerfuegbareVersion(const QByteArray& daten) {

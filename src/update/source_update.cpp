@@ -189,8 +189,13 @@ void Aktualisierung::anfragen(const QString& pfad, Verarbeitung verarbeitung) {
     QUrl url;
     if (m_auftrag.quelle == QuellArt::Lotto)
         url = lottoUrl(pfad);
-    else if (m_auftrag.quelle == QuellArt::Server)
-        url = GZDownloadAdresse(m_auftrag.adresse);
+    else if (m_auftrag.quelle == QuellArt::Server) {
+        // The address is a folder, also when typed without the closing slash.
+        QUrl ordner = m_auftrag.adresse;
+        if (!ordner.path().endsWith(QLatin1Char('/')))
+            ordner.setPath(ordner.path() + QLatin1Char('/'));
+        url = GZDownloadAdresse(ordner);
+    }
     else
         url = m_auftrag.adresse;
     m_warteschlange.enqueue({url, std::move(verarbeitung)});

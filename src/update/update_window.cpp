@@ -6,9 +6,14 @@
 #include "core/record_file.h"
 #include "draw_update.h"
 #include "evaluation/draw_management.h"
+#include "conflict_window.h"
 #include "program_update.h"
+#include "quotas/quota_file.h"
+#include "statistics/draw_changes.h"
 #include "statistics/number_statistics.h"
+#include "widgets/caption.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,9 +21,12 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimeZone>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -40,7 +48,7 @@ QLabel* datumsFeld(const QString& name, QWidget* eltern) {
 } // namespace
 
 TFUpdate::TFUpdate(Dienste& dienste, QWidget* eltern)
-    : QWidget(eltern, Qt::Window), m_dienste(dienste), m_download(new GZDownload(dienste, this)),
+    : QWidget(eltern, Qt::Window), m_dienste(dienste), m_aktualisierung(new Aktualisierung(*dienste.netz, this)),
       m_programmDownload(new DateiDownload(*dienste.netz, this)) {
     setObjectName(QStringLiteral("FUpdate"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -59,8 +67,8 @@ TFUpdate::TFUpdate(Dienste& dienste, QWidget* eltern)
         l->setFixedWidth(96);
         return l;
     };
-    gitter->addWidget(kopf(QStringLiteral("Samstags- Ziehungen")), 0, 1);
-    gitter->addWidget(kopf(QStringLiteral("Mittwochs- Ziehungen")), 0, 2);
+    gitter->addWidget(kopf(Einzeilig(QStringLiteral("Samstags- Ziehungen"))), 0, 1);
+    gitter->addWidget(kopf(Einzeilig(QStringLiteral("Mittwochs- Ziehungen"))), 0, 2);
     gitter->addWidget(new QLabel(QStringLiteral("Stand hier:"), gruppe), 1, 0);
     gitter->addWidget(new QLabel(QStringLiteral("Aktuell:"), gruppe), 2, 0);
     LStandSo = datumsFeld(QStringLiteral("LStandSo"), gruppe);
@@ -71,23 +79,51 @@ TFUpdate::TFUpdate(Dienste& dienste, QWidget* eltern)
     gitter->addWidget(LStandMi, 1, 2);
     gitter->addWidget(LAktuellSo, 2, 1);
     gitter->addWidget(LAktuellMi, 2, 2);
+    auto* quelleZeile = new QHBoxLayout;
+    auto* quelleText = new QLabel(QStringLiteral("&Quelle:"), gruppe);
+    CBQuelle = new QComboBox(gruppe);
+    CBQuelle->setObjectName(QStringLiteral("CBQuelle"));
+    for (const QuellArt a : {QuellArt::Lotto, QuellArt::Archiv, QuellArt::Server})
+        CBQuelle->addItem(QuellName(a), static_cast<int>(a));
+    quelleText->setBuddy(CBQuelle);
+    quelleZeile->addWidget(quelleText);
+    quelleZeile->addWidget(CBQuelle, 1);
+    gitter->addLayout(quelleZeile, 3, 0, 1, 3);
+    EAdresse = new QLineEdit(gruppe);
+    EAdresse->setObjectName(QStringLiteral("EAdresse"));
+    EAdresse->setClearButtonEnabled(true);
+    EAdresse->setToolTip(QStringLiteral("Adresse der Quelle; leer: die Vorgabe"));
+    gitter->addWidget(EAdresse, 4, 0, 1, 3);
     auto* hinweis = new QLabel(
         QStringLiteral("Der Download ist frühestens um 20:00 Uhr an einem Ziehungstag möglich."), gruppe);
     hinweis->setObjectName(QStringLiteral("LHinweis"));
     hinweis->setWordWrap(true);
-    gitter->addWidget(hinweis, 3, 0, 1, 3);
+    gitter->addWidget(hinweis, 5, 0, 1, 3);
     Bupdate = new QPushButton(QStringLiteral("Download und Update der Gewinnzahlen"), gruppe);
     Bupdate->setObjectName(QStringLiteral("Bupdate"));
     Bupdate->setEnabled(false);
-    gitter->addWidget(Bupdate, 4, 0, 1, 3);
+    gitter->addWidget(Bupdate, 6, 0, 1, 3);
+    auto* knoepfe = new QHBoxLayout;
+    BLuecken = new QPushButton(QStringLiteral("Lücken suchen…"), gruppe);
+    BLuecken->setObjectName(QStringLiteral("BLuecken"));
+    BLuecken->setToolTip(QStringLiteral("Fragt die Lotto-API nach jedem Jahr und ergänzt fehlende Ziehungen."));
+    BAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), gruppe);
+    BAbbrechen->setObjectName(QStringLiteral("BAbbrechen"));
+    knoepfe->addWidget(BLuecken);
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(BAbbrechen);
+    gitter->addLayout(knoepfe, 7, 0, 1, 3);
     m_fortschritt = new QProgressBar(gruppe);
     m_fortschritt->setObjectName(QStringLiteral("PBDownload"));
     m_fortschritt->setTextVisible(false);
     m_fortschritt->setMaximumHeight(10);
+    QSizePolicy platz = m_fortschritt->sizePolicy();
+    platz.setRetainSizeWhenHidden(true);
+    m_fortschritt->setSizePolicy(platz);
     m_fortschritt->hide();
-    gitter->addWidget(m_fortschritt, 5, 0, 1, 3);
+    gitter->addWidget(m_fortschritt, 8, 0, 1, 3);
     gitter->setColumnStretch(3, 1);
-    gitter->setRowStretch(6, 1);
+    gitter->setRowStretch(9, 1);
     auto* oben = new QHBoxLayout;
     oben->addWidget(gruppe, 1);
     oben->addWidget(programmSeite(), 1);
@@ -111,12 +147,19 @@ TFUpdate::TFUpdate(Dienste& dienste, QWidget* eltern)
             m_programmFortschritt->setValue(static_cast<int>(empfangen * 1000 / gesamt));
     });
     connect(BSchliessen, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_download, &GZDownload::fertig, this, &TFUpdate::downloadFertig);
-    connect(m_download, &GZDownload::fortschritt, this, [this](qint64 empfangen, qint64 gesamt) {
-        m_fortschritt->setRange(0, gesamt > 0 ? 1000 : 0);
-        if (gesamt > 0)
-            m_fortschritt->setValue(static_cast<int>(empfangen * 1000 / gesamt));
+    connect(BLuecken, &QPushButton::clicked, this, &TFUpdate::BLueckenClick);
+    connect(BAbbrechen, &QPushButton::clicked, this, &TFUpdate::BAbbrechenClick);
+    connect(CBQuelle, &QComboBox::currentIndexChanged, this, &TFUpdate::quelleGewaehlt);
+    connect(EAdresse, &QLineEdit::editingFinished, this, &TFUpdate::adresseMerken);
+    connect(m_aktualisierung, &Aktualisierung::fertig, this, &TFUpdate::aktualisierungFertig);
+    connect(m_aktualisierung, &Aktualisierung::fortschritt, this, [this](int erledigt, int gesamt) {
+        m_fortschritt->setRange(0, gesamt);
+        m_fortschritt->setValue(erledigt);
     });
+
+    m_einstellungen = UpdateEinstellungen::lesen(IniDatei(zustand().einstellungenPfad()));
+    CBQuelle->setCurrentIndex(CBQuelle->findData(static_cast<int>(m_einstellungen.quelle)));
+    quelleGewaehlt(CBQuelle->currentIndex());
     knoepfeSetzen();
 }
 
@@ -153,38 +196,154 @@ void TFUpdate::standZeigen() {
     knoepfeSetzen();
 }
 
-void TFUpdate::BupdateClick() {
-    GZDownloadStarten();
+TFUpdate::~TFUpdate() {
+    // Nothing is written by a cancelled update; the conflict window goes with this one.
+    m_aktualisierung->disconnect(this);
+    m_aktualisierung->abbrechen();
 }
 
-void TFUpdate::GZDownloadStarten() {
-    if (beschaeftigt())
-        return;
-    m_fortschritt->setRange(0, 0);
-    m_fortschritt->show();
-    setCursor(Qt::BusyCursor);
-    m_download->starten(downloadBasis());
+void TFUpdate::quelleGewaehlt(int index) {
+    const auto art = static_cast<QuellArt>(CBQuelle->itemData(index).toInt());
+    m_einstellungen.quelle = art;
+    const QString& text = art == QuellArt::Lotto    ? m_einstellungen.lottoAdresse
+                          : art == QuellArt::Archiv ? m_einstellungen.archivAdresse
+                                                    : m_einstellungen.serverAdresse;
+    EAdresse->setText(text);
+    EAdresse->setPlaceholderText(StandardAdresse(art, zustand().DatensatzPfad).toDisplayString());
     knoepfeSetzen();
 }
 
-void TFUpdate::downloadFertig(GZDownload::Ergebnis ergebnis, const QString& meldung, bool neuGeladen) {
+void TFUpdate::adresseMerken() {
+    QString& text = m_einstellungen.quelle == QuellArt::Lotto    ? m_einstellungen.lottoAdresse
+                    : m_einstellungen.quelle == QuellArt::Archiv ? m_einstellungen.archivAdresse
+                                                                 : m_einstellungen.serverAdresse;
+    text = EAdresse->text().trimmed();
+}
+
+void TFUpdate::BupdateClick() {
+    if (beschaeftigt())
+        return;
+    adresseMerken();
+    if (!EAdresse->text().trimmed().isEmpty() && !AdresseAusText(EAdresse->text()).isValid()) {
+        m_dienste.dialoge->warnung(this, QStringLiteral("\"%1\" ist keine gültige Adresse.").arg(EAdresse->text()));
+        return;
+    }
+    // The choice is the setting: the command line and the check at start use it too.
+    IniDatei ini(zustand().einstellungenPfad());
+    m_einstellungen.schreiben(ini);
+    (void)ini.speichern();
+    aktualisierungStarten(m_einstellungen.quelle,
+                          m_einstellungen.adresse(m_einstellungen.quelle, zustand().DatensatzPfad), false);
+}
+
+void TFUpdate::BLueckenClick() {
+    if (beschaeftigt())
+        return;
+    adresseMerken();
+    aktualisierungStarten(QuellArt::Lotto, m_einstellungen.adresse(QuellArt::Lotto, zustand().DatensatzPfad), true);
+}
+
+void TFUpdate::BAbbrechenClick() { m_aktualisierung->abbrechen(); }
+
+// An empty history is filled from the Kugelblick server, by default the bundled copy: it needs no
+// connection and asks no public address.
+void TFUpdate::GZDownloadStarten() {
+    aktualisierungStarten(QuellArt::Server, downloadBasis(), false);
+}
+
+void TFUpdate::aktualisierungStarten(QuellArt art, const QUrl& adresse, bool luecken) {
+    if (beschaeftigt())
+        return;
+    if (!adresse.isLocalFile() && !m_dienste.netz->online()) {
+        // Told from the event loop, like every other end of an update.
+        QTimer::singleShot(0, this, [this] {
+            m_dienste.dialoge->information(this, TextKeinInternet);
+            standZeigen();
+            Q_EMIT downloadBeendet(false);
+        });
+        return;
+    }
+    m_dienste.netz->zeitlimitSetzen(m_einstellungen.zeitlimit * 1000);
+    AktualisierungsAuftrag auftrag;
+    auftrag.quelle = art;
+    auftrag.adresse = adresse;
+    auftrag.datenPfad = zustand().DatenPfad;
+    auftrag.heute = m_dienste.uhr->jetzt().toTimeZone(QTimeZone(QByteArrayLiteral("Europe/Berlin"))).date();
+    auftrag.lueckenSuchen = luecken;
+    m_quellName = QuellName(art);
+    m_fortschritt->setRange(0, 0);
+    m_fortschritt->show();
+    setCursor(Qt::BusyCursor);
+    m_aktualisierung->starten(auftrag);
+    knoepfeSetzen();
+}
+
+void TFUpdate::aktualisierungFertig(const AktualisierungsErgebnis& ergebnis) {
     m_fortschritt->hide();
     unsetCursor();
-    switch (ergebnis) {
-    case GZDownload::Ergebnis::KeinInternet:
-        m_dienste.dialoge->information(this, TextKeinInternet);
+    if (ergebnis.art == AktualisierungsErgebnis::Art::Konflikte) {
+        konflikteZeigen(ergebnis);
+        return;
+    }
+    ergebnisMelden(ergebnis);
+}
+
+void TFUpdate::konflikteZeigen(const AktualisierungsErgebnis& ergebnis) {
+    m_konflikteOffen = true;
+    knoepfeSetzen();
+    auto* fenster = new TFKonflikte(m_quellName, ergebnis.ziehungen.konflikte, ergebnis.quoten.konflikte,
+                                    zustand().LandesFormat, this);
+    connect(fenster, &TFKonflikte::entschieden, this, [this](const MischRegeln& regeln) {
+        m_konflikteOffen = false;
+        ergebnisMelden(m_aktualisierung->entscheiden(regeln));
+    });
+    connect(fenster, &TFKonflikte::verworfen, this, [this] {
+        m_konflikteOffen = false;
+        m_dienste.dialoge->information(this, TextKonflikteOffen);
+        standZeigen();
+        Q_EMIT downloadBeendet(false);
+    });
+    fenster->show();
+}
+
+void TFUpdate::ergebnisMelden(const AktualisierungsErgebnis& ergebnis) {
+    using Art = AktualisierungsErgebnis::Art;
+    bool neuGeladen = false;
+    if (ergebnis.gzGeschrieben) {
+        if (const Status s = GewZahlenNeuLaden(zustand().DatenPfad + GZDateiName); s)
+            neuGeladen = true;
+    }
+    if (ergebnis.quoGeschrieben)
+        (void)QuotenListeLaden(zustand().DatenPfad + QuoDateiName, zustand().QuotenListe);
+    const QLocale& locale = zustand().LandesFormat;
+    switch (ergebnis.art) {
+    case Art::Fehler:
+        m_dienste.dialoge->information(this, TextGescheitert + QStringLiteral("\r\r") + ergebnis.fehler);
         break;
-    case GZDownload::Ergebnis::Erfolgreich:
-        m_dienste.dialoge->information(this, TextErfolg);
+    case Art::Abgebrochen:
+        m_dienste.dialoge->information(this, TextAbgebrochen);
         break;
-    case GZDownload::Ergebnis::Gescheitert:
-        m_dienste.dialoge->information(this, TextGescheitert);
-        break;
-    case GZDownload::Ergebnis::Dateifehler:
-        m_dienste.dialoge->fehler(this, meldung);
+    case Art::Konflikte: // decided above; cannot stay open
+    case Art::Fertig: {
+        QStringList zeilen;
+        const qsizetype neu = ergebnis.ziehungen.neu.size();
+        if (neu > 0)
+            zeilen.append(neu == 1 ? QStringLiteral("1 neue Ziehung.") : QStringLiteral("%1 neue Ziehungen.").arg(neu));
+        const qsizetype geaendert = ergebnis.ziehungen.ersetzt.size() + ergebnis.ziehungen.ergaenzt.size();
+        if (geaendert > 0)
+            zeilen.append(QStringLiteral("%1 Ziehungen ergänzt oder berichtigt.").arg(geaendert));
+        if (ergebnis.quoGeschrieben)
+            zeilen.append(QStringLiteral("Echte Quoten für %1 Ziehungen.").arg(ergebnis.quoten.geschrieben.size()));
+        for (const ZiehungsPaar& p : ergebnis.ziehungen.datumAbweichend)
+            zeilen.append(QStringLiteral("Datum abweichend: die Quelle führt die Ziehung vom %1 am %2; "
+                                         "Ihr Datum bleibt.")
+                              .arg(DatumText(p.eigene.datum, locale), DatumText(p.quelle.datum, locale)));
+        m_dienste.dialoge->information(this, zeilen.isEmpty() ? TextAktuell
+                                                              : TextErfolg + QStringLiteral("\r\r") +
+                                                                    zeilen.join(QLatin1Char('\r')));
         break;
     }
-    // Show where the history stands now; this never starts another download.
+    }
     standZeigen();
     Q_EMIT downloadBeendet(neuGeladen);
 }
@@ -262,7 +421,14 @@ bool TFUpdate::onlineFuer(const QUrl& basis) const {
 
 void TFUpdate::knoepfeSetzen() {
     const bool frei = !beschaeftigt();
-    Bupdate->setEnabled(frei && m_gewinnzahlenFrei);
+    // Real quotas may still wait although the dates are current.
+    const bool quotenWarten = m_einstellungen.quelle == QuellArt::Lotto &&
+                              !QuotenWartend(zustand().GewZahlen, zustand().QuotenListe).isEmpty();
+    Bupdate->setEnabled(frei && (m_gewinnzahlenFrei || quotenWarten));
+    BLuecken->setEnabled(frei && m_einstellungen.quelle == QuellArt::Lotto);
+    BAbbrechen->setEnabled(m_aktualisierung->laeuft());
+    CBQuelle->setEnabled(frei);
+    EAdresse->setEnabled(frei);
     BCalc->setEnabled(frei);
     BDown->setEnabled(frei && m_downloadFrei);
     BSetup->setEnabled(frei && m_installationFrei);
@@ -296,11 +462,48 @@ void TFUpdate::BDownClick() {
         m_dienste.dialoge->information(this, TextKeinInternet);
         return;
     }
-    const QString ziel = zustand().DatenPfad + InstallerDateiName;
-    QFile::remove(ziel);
+    QFile::remove(zustand().DatenPfad + InstallerDateiName);
     // Whatever happens now, the old installer is gone.
     m_installationFrei = false;
-    programmDownloadStarten(ProgrammLauf::Installer, InstallerAdresse(basis), ziel, {});
+    m_pruefsumme.clear();
+    // The checksum comes first: an installer that cannot be checked is never fetched.
+    const QString ziel = zustand().DatenPfad + PruefsummenDateiName;
+    QFile::remove(ziel);
+    m_dienste.netz->cacheLeeren();
+    programmDownloadStarten(ProgrammLauf::Pruefsumme, PruefsummenAdresse(basis), ziel,
+                            [](const QByteArray& daten) -> Status {
+                                if (const Result<QByteArray> p = PruefsummeLesen(daten); !p)
+                                    return Fehler{p.fehler()};
+                                return {};
+                            });
+}
+
+bool TFUpdate::pruefsummeGeladen(DateiDownload::Ergebnis ergebnis, const QString& meldung) {
+    if (ergebnis == DateiDownload::Ergebnis::Dateifehler) {
+        m_dienste.dialoge->fehler(this, meldung);
+        return false;
+    }
+    const Result<DateiInhalt> inhalt = ergebnis == DateiDownload::Ergebnis::Geschrieben
+                                           ? DateiLesen(zustand().DatenPfad + PruefsummenDateiName)
+                                           : Result<DateiInhalt>(Fehler{meldung});
+    const Result<QByteArray> summe =
+        inhalt && inhalt->vorhanden ? PruefsummeLesen(inhalt->daten) : Result<QByteArray>(Fehler{{}});
+    if (!summe) {
+        m_dienste.dialoge->information(this, PruefsummeFehltText());
+        return false;
+    }
+    m_pruefsumme = *summe;
+    m_pruefsummeFalsch = false;
+    const QByteArray erwartet = m_pruefsumme;
+    programmDownloadStarten(ProgrammLauf::Installer, InstallerAdresse(downloadBasis()),
+                            zustand().DatenPfad + InstallerDateiName,
+                            [this, erwartet](const QByteArray& daten) -> Status {
+                                if (Sha256Hex(daten) == erwartet)
+                                    return {};
+                                m_pruefsummeFalsch = true;
+                                return Fehler{PruefsummeFalschText()};
+                            });
+    return true;
 }
 
 void TFUpdate::programmDownloadStarten(ProgrammLauf lauf, const QUrl& url, const QString& ziel,
@@ -317,10 +520,14 @@ void TFUpdate::programmDownloadFertig(DateiDownload::Ergebnis ergebnis, const QS
     const ProgrammLauf lauf = std::exchange(m_programmLauf, ProgrammLauf::Keiner);
     m_programmFortschritt->hide();
     unsetCursor();
-    if (lauf == ProgrammLauf::Version)
+    if (lauf == ProgrammLauf::Version) {
         versionGeprueft(ergebnis);
-    else if (lauf == ProgrammLauf::Installer)
+    } else if (lauf == ProgrammLauf::Pruefsumme) {
+        if (pruefsummeGeladen(ergebnis, meldung))
+            return;
+    } else if (lauf == ProgrammLauf::Installer) {
         installerGeladen(ergebnis, meldung);
+    }
     knoepfeSetzen();
     Q_EMIT programmDownloadBeendet();
 }
@@ -349,7 +556,13 @@ void TFUpdate::installerGeladen(DateiDownload::Ergebnis ergebnis, const QString&
         m_installationFrei = true;
         break;
     case DateiDownload::Ergebnis::Gescheitert:
-        m_dienste.dialoge->information(this, TextGescheitert);
+        if (m_pruefsummeFalsch) {
+            // Nothing of it was written; an old copy went before the download.
+            QFile::remove(zustand().DatenPfad + InstallerDateiName);
+            m_dienste.dialoge->information(this, PruefsummeFalschText());
+        } else {
+            m_dienste.dialoge->information(this, TextGescheitert);
+        }
         break;
     case DateiDownload::Ergebnis::Dateifehler:
         m_dienste.dialoge->fehler(this, meldung);
@@ -358,9 +571,22 @@ void TFUpdate::installerGeladen(DateiDownload::Ergebnis ergebnis, const QString&
 }
 
 void TFUpdate::BSetupClick() {
-    if (beschaeftigt())
+    if (beschaeftigt() || !m_installationFrei)
         return;
+    if (m_installationsArt == InstallationsArt::Paket) {
+        paketSeiteOeffnen();
+        return;
+    }
     const QString datenPfad = zustand().DatenPfad;
+    // The file may have changed since the download: it is checked again right before it runs.
+    const Result<DateiInhalt> datei = DateiLesen(datenPfad + InstallerDateiName);
+    if (!datei || !datei->vorhanden || m_pruefsumme.isEmpty() || Sha256Hex(datei->daten) != m_pruefsumme) {
+        QFile::remove(datenPfad + InstallerDateiName);
+        m_installationFrei = false;
+        knoepfeSetzen();
+        m_dienste.dialoge->information(this, PruefsummeFalschText());
+        return;
+    }
     const QString programmDatei = m_dienste.shell->programmDatei();
     if (m_dienste.dialoge->frage(this, InstallationFrage(datenPfad), Knoepfe::JaNein) != Antwort::Ja) {
         m_dienste.dialoge->information(this, InstallationAbgebrochen(datenPfad, zustand().ProgrammPfad,
@@ -375,6 +601,16 @@ void TFUpdate::BSetupClick() {
     if (const Status s = uebergeben(programmDatei); !s)
         m_dienste.dialoge->warnung(this, UebergabeNichtMoeglich(programmDatei, s.fehler()));
     m_dienste.shell->sofortBeenden();
+}
+
+void TFUpdate::paketSeiteOeffnen() {
+    const IniDatei ini(zustand().einstellungenPfad());
+    const QUrl seite = DownloadSeite(ini.ReadString(QStringLiteral("Update"), QStringLiteral("Downloadseite"), {}),
+                                     downloadBasis());
+    m_dienste.dialoge->information(this, PaketInstallationText(PvVersion->text(), seite));
+    if (!m_dienste.shell->oeffneUrl(seite))
+        m_dienste.dialoge->information(
+            this, QStringLiteral("Die Download-Seite %1 ließ sich nicht öffnen.").arg(seite.toDisplayString()));
 }
 
 Status TFUpdate::uebergeben(const QString& programmDatei) {

@@ -5,12 +5,15 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QLayout>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QPointer>
 #include <QScrollArea>
 #include <QStackedLayout>
@@ -18,6 +21,7 @@
 #include <QTabBar>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -132,6 +136,23 @@ void sammeln(QWidget* w, QList<QWidget*>& aus) {
     }
 }
 
+// The decorations the window manager puts around a window. Before its first showing a window
+// has none yet: then those of a window already shown, or a usual title bar and border.
+QMargins rahmenRaender(const QWidget* fenster) {
+    const auto raender = [](const QWidget* w) {
+        const QRect innen = w->geometry();
+        const QRect aussen = w->frameGeometry();
+        return QMargins(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+                        aussen.bottom() - innen.bottom());
+    };
+    if (fenster->testAttribute(Qt::WA_WState_Created) && fenster->frameGeometry() != fenster->geometry())
+        return raender(fenster);
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w != fenster && w->isVisible() && w->frameGeometry() != w->geometry())
+            return raender(w);
+    return {4, 30, 4, 4};
+}
+
 class FensterWaechter final : public QObject {
 public:
     static constexpr const char* Name = "kbFensterWaechter";
@@ -143,8 +164,13 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         auto* fenster = qobject_cast<QWidget*>(o);
-        if (e->type() == QEvent::Show)
+        if (e->type() == QEvent::Show) {
+            if (!m_eingepasst) {
+                m_eingepasst = true;
+                inBildschirmEinpassen(fenster);
+            }
             tabReihenfolgeSetzen(fenster);
+        }
         // After the window's own show handling, and whenever its layout changes (controls
         // added later, such as a newly opened ticket's page), once the events have settled.
         if ((e->type() == QEvent::Show || e->type() == QEvent::LayoutRequest) && !m_geplant) {
@@ -160,6 +186,7 @@ protected:
 
 private:
     bool m_geplant = false;
+    bool m_eingepasst = false;
 };
 
 } // namespace
@@ -175,6 +202,35 @@ void tabReihenfolgeSetzen(QWidget* fenster) {
     const QList<QWidget*> reihe = lesereihenfolge(fenster);
     for (qsizetype i = 1; i < reihe.size(); ++i)
         QWidget::setTabOrder(reihe[i - 1], reihe[i]);
+}
+
+QRect InBereich(const QRect& aussen, const QRect& frei) {
+    const QSize groesse = aussen.size().boundedTo(frei.size());
+    const int x = std::clamp(aussen.left(), frei.left(), frei.right() + 1 - groesse.width());
+    const int y = std::clamp(aussen.top(), frei.top(), frei.bottom() + 1 - groesse.height());
+    return {QPoint(x, y), groesse};
+}
+
+void inBildschirmEinpassen(QWidget* fenster) {
+    const QScreen* bildschirm = fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();
+    if (!bildschirm)
+        return;
+    const QRect frei = bildschirm->availableGeometry();
+    const QMargins rand = rahmenRaender(fenster);
+    const bool platziert = fenster->testAttribute(Qt::WA_Moved);
+    // Not placed by the program: only its size matters, the window manager finds a place.
+    const QRect aussen(platziert ? fenster->pos() : frei.topLeft(), fenster->size().grownBy(rand));
+    const QRect ziel = InBereich(aussen, frei);
+    const QSize neu = ziel.size().shrunkBy(rand);
+    if (neu != fenster->size()) {
+        // Smaller than planned: its tables and scroll areas take the difference.
+        fenster->setMinimumSize(fenster->minimumSize().boundedTo(neu));
+        if (fenster->maximumWidth() < QWIDGETSIZE_MAX || fenster->maximumHeight() < QWIDGETSIZE_MAX)
+            fenster->setMaximumSize(fenster->maximumSize().boundedTo(neu));
+        fenster->resize(neu);
+    }
+    if (platziert && ziel.topLeft() != fenster->pos())
+        fenster->move(ziel.topLeft());
 }
 
 void fensterEinrichten(QWidget* fenster, FensterArt art) {

@@ -189,6 +189,23 @@ private Q_SLOTS:
         QCOMPARE(zeilen(l.aus).size(), 4);
     }
 
+    // Malformed rows count with their valid cells; a note goes to stderr, the exit status stays 0.
+    void auswertenUngueltigeReihen() {
+        const QString datei = pfad(QStringLiteral("krumm.nkb"));
+        QVERIFY(NormalscheinSchreiben(datei, 7,
+                                      {{1, 2, 3, 4, 5, 50}, {1, 1, 2, 3, 4, 5}, {0, 0, 0, 0, 0, 0}, {6, 5, 4, 3, 2, 1}})
+                    .ok());
+        const Lauf l = starten({QStringLiteral("auswerten"), datei, QStringLiteral("--csv"), QStringLiteral("--von"),
+                                QStringLiteral("06.03.2024"), QStringLiteral("--bis"), QStringLiteral("06.03.2024")});
+        QCOMPARE(l.status, 0);
+        QVERIFY2(l.fehler.contains(QStringLiteral("sind die Reihen 1, 2 und 3 keine sechs verschiedenen")),
+                 qPrintable(l.fehler));
+        const QStringList z = zeilen(l.aus);
+        QCOMPARE(z.size(), 4);
+        for (const char* erwartet : {",2024-03-06,,1,5,4,", ",2024-03-06,,2,5,4,", ",2024-03-06,,4,6,2,"})
+            QVERIFY2(z.filter(QString::fromLatin1(erwartet)).size() == 1, erwartet);
+    }
+
     void auswertenSystem() {
         const QString datei = pfad(QStringLiteral("system.skb"));
         const Lauf l = starten({QStringLiteral("auswerten"), datei, QStringLiteral("--csv")});
@@ -606,9 +623,12 @@ private Q_SLOTS:
                                     << QStringLiteral("Nach \"--von\" fehlt ein Wert.");
         QTest::newRow("falsches Datum") << a({"ziehungen", "--von", "31.02.2024"}) << 2
                                         << QStringLiteral("\"31.02.2024\" (--von) ist kein gültiges Datum.");
-        QTest::newRow("Datenordner ohne Ziehungen")
-            << a({"ziehungen", "--daten", "/nicht/da"}) << 1
-            << QStringLiteral("Die Datei \"/nicht/da/GZ.649\" wurde nicht gefunden.");
+        // Commands that need draws name the command that brings them.
+        for (const char* befehl : {"ziehungen", "auswerten x.nkb", "statistik haeufigkeit", "suche 1,2"})
+            QTest::addRow("ohne Ziehungen: %s", befehl)
+                << QString::fromLatin1(befehl).split(QLatin1Char(' ')) + QStringList{"--daten", "/nicht/da"} << 1
+                << QStringLiteral("Im Datenordner \"/nicht/da/\" gibt es keine Ziehungen (GZ.649 fehlt).\n"
+                                  "\"kugelblick-cli aktualisieren\" holt die Ziehungen.");
         QTest::newRow("auswerten ohne Datei")
             << a({"auswerten"}) << 2 << QStringLiteral("Falsche Anzahl von Argumenten für \"auswerten\".");
         QTest::newRow("keine Samstagsziehung")
@@ -652,7 +672,8 @@ private Q_SLOTS:
         QTest::newRow("zu viele Reihen")
             << a({"zufall", "--anzahl", "45", "--bankzahlen", "1,2,3,4,5"}) << 1
             << QStringLiteral("Ihre \"Manipulationen\" lassen dem Zufall keine Chance, 45 "
-                              "Tippreihen zu bilden.\nich muss abbrechen.");
+                              "Tippreihen zu bilden. Mit den gewählten Zahlen sind höchstens 44 Tippreihen "
+                              "möglich.\nich muss abbrechen.");
         QTest::newRow("ohne Anzahl") << a({"zufall"}) << 1
                                      << QStringLiteral(
                                             "Bitte geben Sie die Anzahl der gewünschten Tippreihen an.");

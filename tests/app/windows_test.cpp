@@ -31,9 +31,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 
 #include <memory>
@@ -394,7 +396,10 @@ class FensterTest : public QObject {
             1100,
             true};
         t[QStringLiteral("FUpdate")] = {
-            {}, {-1, 289}, {QStringLiteral("Bupdate"), QStringLiteral("BSchliessen")}, {}, 1130, true};
+            {}, {-1, 371},
+            {QStringLiteral("Bupdate"), QStringLiteral("BSchliessen"), QStringLiteral("CBQuelle"), QStringLiteral("EAdresse"),
+             QStringLiteral("BLuecken"), QStringLiteral("BAbbrechen")},
+            {}, 1130, true};
         t[QStringLiteral("FNueberK")] = {
             {},
             {370, 222},
@@ -478,10 +483,13 @@ private Q_SLOTS:
         QCOMPARE(w->objectName(), fenster);
         QCOMPARE(w->windowTitle(), soll.titel.isEmpty() ? QStringLiteral("Kugelblick 1.7.0.0") : soll.titel);
         const QSize ist = clientGroesse(w);
+        // On a screen too small for it the window takes what there is.
+        const QSize platz = w->screen()->availableGeometry().size() - (w->frameGeometry().size() - w->size()) -
+                            (w->size() - ist);
         if (soll.groesse.width() > 0)
-            QCOMPARE(ist.width(), soll.groesse.width());
+            QCOMPARE(ist.width(), std::min(soll.groesse.width(), platz.width()));
         if (soll.groesse.height() > 0)
-            QCOMPARE(ist.height(), soll.groesse.height());
+            QCOMPARE(ist.height(), std::min(soll.groesse.height(), platz.height()));
         QVERIFY(!w->windowIcon().isNull());
         for (const QString& n : soll.sichtbar) {
             const QList<QWidget*> treffer = w->findChildren<QWidget*>(n);
@@ -516,6 +524,71 @@ private Q_SLOTS:
         }
         fehler.removeDuplicates();
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("\n"))));
+    }
+
+    // Inside the free area of the screen, frame included (also run on a 1366 x 768 screen).
+    void imBildschirm_data() { fensterZeilen(); }
+    void imBildschirm() {
+        QFETCH(QString, fenster);
+        QWidget* w = zeigen(fenster);
+        QVERIFY(w);
+        const QRect frei = w->screen()->availableGeometry();
+        QVERIFY2(frei.contains(w->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3×%4 in %5×%6")
+                                .arg(w->frameGeometry().x())
+                                .arg(w->frameGeometry().y())
+                                .arg(w->frameGeometry().width())
+                                .arg(w->frameGeometry().height())
+                                .arg(frei.width())
+                                .arg(frei.height())));
+    }
+
+    // The title as the window manager shows it: Qt adds the application's display name to any
+    // title that does not end with it ("Kugelblick 1.7.0.0 — Kugelblick").
+    void titelOhneNamenZweimal() {
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+        QVERIFY(!QCoreApplication::applicationName().startsWith(QLatin1String("Kugelblick")));
+    }
+
+    // At the main window's default size every column of the result lists shows its whole text.
+    void ergebnisseLesbar() {
+        QWidget* haupt = zeigen(QStringLiteral("FAuswertung"));
+        QVERIFY(haupt);
+        auto* tabs = haupt->findChild<QTabWidget*>(QStringLiteral("PC1"));
+        QVERIFY(tabs && tabs->count() >= 2);
+        QStringList fehler;
+        for (int t = 0; t < tabs->count(); ++t) {
+            tabs->setCurrentIndex(t);
+            QApplication::processEvents();
+            for (auto* tabelle : tabs->widget(t)->findChildren<QTableView*>()) {
+                if (tabelle->objectName() != QLatin1String("G3a") && tabelle->objectName() != QLatin1String("G4a"))
+                    continue;
+                const QAbstractItemModel* m = tabelle->model();
+                QVERIFY(m->rowCount() > 0);
+                for (int s = 0; s < m->columnCount(); ++s) {
+                    const int rechts = tabelle->columnViewportPosition(s) + tabelle->columnWidth(s);
+                    if (rechts > tabelle->viewport()->width())
+                        fehler << QStringLiteral("%1: Spalte %2 außer Sicht (%3 > %4)")
+                                      .arg(tabs->tabText(t))
+                                      .arg(s)
+                                      .arg(rechts)
+                                      .arg(tabelle->viewport()->width());
+                    for (int z = 0; z < m->rowCount(); ++z) {
+                        const QModelIndex i = m->index(z, s);
+                        const QFontMetrics fm(i.data(Qt::FontRole).value<QFont>());
+                        const int noetig = fm.horizontalAdvance(i.data().toString()) + 6;
+                        if (noetig > tabelle->columnWidth(s)) {
+                            fehler << QStringLiteral("%1: \"%2\" abgeschnitten (%3 breit, %4 nötig)")
+                                          .arg(tabs->tabText(t), i.data().toString())
+                                          .arg(tabelle->columnWidth(s))
+                                          .arg(noetig);
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     }
 
     void lesbareFarben_data() { fensterZeilen(); }

@@ -427,8 +427,8 @@ private Q_SLOTS:
         QCOMPARE(a.d.dialoge.meldungen[0].art, Nachricht::Information);
         QCOMPARE(a.d.dialoge.meldungen[0].text,
                  QStringLiteral(
-                     "Excel ist nicht auf Ihrem Rechner installiert, der Export daher nicht möglich.\r\r"
-                     "Ich breche ab."));
+                     "Auf diesem Rechner ist kein Tabellenprogramm eingerichtet, das Arbeitsmappen (.xlsx) "
+                     "öffnet; der Export ist daher nicht möglich.\r\rIch breche ab."));
         // Nothing is left behind.
         for (const QString& p : a.d.tabellen.geoeffnet)
             QVERIFY(!QFile::exists(p));

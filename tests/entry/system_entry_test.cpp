@@ -60,8 +60,9 @@ struct Aufbau {
     TFfrSysSchein* feld(int f) const { return w.findChild<TFfrSysSchein*>(QStringLiteral("Feld%1").arg(f)); }
     // A click where the user would click: whatever lies on the picture there gets it (a cross
     // above the click panel, or the panel itself).
-    void klick(int f, QPoint p) {
+    void klick(int f, QPoint schein) {
         QWidget* bild = feld(f)->bild();
+        const QPoint p = schein + QPoint(0, BildRandOben);
         QWidget* ziel = bild->childAt(p);
         QVERIFY(ziel);
         QTest::mouseClick(ziel, Qt::LeftButton, {}, ziel->mapFrom(bild, p));
@@ -277,6 +278,19 @@ private Q_SLOTS:
         a.system(1, 18);
         QCOMPARE(a.kreuze(1), sortiert({"Kreuz10049", "Kreuz100018"}));
         QCOMPARE(a.w.schein().feld(1).benoetigt, 26);
+    }
+
+    // Every box and its cross lie whole on the picture, the top row of numbers too.
+    void obereReiheGanzSichtbar() {
+        Aufbau a;
+        a.fuellen(1, 6, {1, 2, 3, 4, 5, 6, 7, 43, 49, 12, 13, 14});
+        a.system(2, 1);
+        QCOMPARE(a.kreuze(1).size(), 13);
+        for (int f : {1, 2}) {
+            const QRect bild = a.feld(f)->bild()->rect();
+            for (TKreuz* k : a.feld(f)->kreuze())
+                QVERIFY2(bild.contains(k->geometry()), qPrintable(k->objectName()));
+        }
     }
 
     void zehnAusFuenfzehnUndWechselAufNeunAusZwoelf() {

@@ -51,8 +51,9 @@ private Q_SLOTS:
         QCOMPARE(menuTexte(menues[0]),
                  (QStringList{"Tippschein(e) öffnen...", "Neuen Normalschein eingeben...",
                               "Neuen Systemschein eingeben...", "Tippschein drucken...", "—",
-                              "Spielsystem auswählen...", "—", "Ziehung löschen…", "Sicherung wiederherstellen…",
-                              "—", "&Beenden"}));
+                              "Spielsystem auswählen...", "—", "Ziehungen importieren…", "Ziehung löschen…",
+                              "Sicherung wiederherstellen…", "—", "&Meine Scheine...", "&Bilanz...", "—",
+                              "&Beenden"}));
         QCOMPARE(menues[1]->title(), QStringLiteral("&Extras"));
         QCOMPARE(menuTexte(menues[1]),
                  (QStringList{"&n über k berechnen", "&Kalender", "Taschen&rechner", "—", "&Update-Prüfung"}));
@@ -68,7 +69,8 @@ private Q_SLOTS:
             if (QWidget* b = tool->widgetForAction(a); b && !b->objectName().isEmpty())
                 knoepfe.append(b->objectName());
         QCOMPARE(knoepfe, (QStringList{"BClose", "BEingabeN", "BEingabeS", "BDruck", "BSystemWahl", "BZufall",
-                                       "BStatistik", "BUpdate", "BQuoten", "BNoverK", "BKal", "BCalc", "Image5", "BHelp"}));
+                                       "BStatistik", "BUpdate", "BQuoten", "BNoverK", "BKal", "BCalc", "BMeineScheine",
+                                       "BBilanz", "Image5", "BHelp"}));
     }
 
     void eintraegeOhneFensterSindAus() {

@@ -9,6 +9,7 @@
 #include "evaluation/ticket_tabs.h"
 #include "evaluation/window_router.h"
 #include "platform/testing/test_services.h"
+#include "statistics/draw_changes.h"
 #include "systems/catalogue.h"
 #include "test_main.h"
 
@@ -242,6 +243,52 @@ private Q_SLOTS:
         QVERIFY(z[2].startsWith(QStringLiteral("|9/12|")));
         for (const ErgebnisModell* m = p->modell(); const Ergebniszeile& e : m->ergebnis().zeilen)
             QVERIFY(e.klasse % 2 == 0);
+    }
+
+    void tabsFolgenDerZiehungsliste() {
+        // Opened before the history arrives, as the demo tickets are at the first start.
+        const QVector<TGewZahlen> alle = zustand().GewZahlen;
+        zustand().GewZahlen.clear();
+        const QString datei = pfad(QStringLiteral("vorher.nkb"));
+        QVERIFY(NormalscheinSchreiben(datei, 7, {{1, 2, 3, 4, 5, 6}}).ok());
+        test::TestDienste d;
+        Tippauswertung t(d.dienste);
+        AuswertungsPanel* p = panelVon(t.DateienEinlesen(datei));
+        auto* combo1 = p->findChild<QComboBox*>(QStringLiteral("Combo1"));
+        auto* combo2 = p->findChild<QComboBox*>(QStringLiteral("combo2"));
+        QCOMPARE(combo1->count(), 0);
+
+        zustand().GewZahlen = alle;
+        GewZahlenGeaendert(true);
+        QCOMPARE(combo1->count(), 3);
+        QCOMPARE(combo1->currentText(), QStringLiteral("13.04.2024"));
+        QCOMPARE(combo2->currentText(), QStringLiteral("10.04.2024"));
+        combo1->setCurrentIndex(0);
+        QTest::mouseClick(p->findChild<QPushButton*>(QStringLiteral("BStart")), Qt::LeftButton);
+        QCOMPARE(d.dialoge.meldungen.size(), 0);
+        QCOMPARE(zeilen(p->modell()), QStringList{"06.04.2024 (Sa)|6 + SZ|1|≈ 12.585.434,40"});
+
+        // An added draw: a chosen older date stays chosen ...
+        zustand().GewZahlen.append(ziehung({2024, 4, 17}, {7, 8, 9, 10, 11, 12}, 3));
+        GewZahlenGeaendert(false);
+        QCOMPARE(combo1->count(), 4);
+        QCOMPARE(combo1->currentText(), QStringLiteral("06.04.2024"));
+        QCOMPARE(combo2->currentText(), QStringLiteral("10.04.2024"));
+        QCOMPARE(combo2->itemText(3), QStringLiteral("17.04.2024"));
+        // ... and "the newest draw" moves on to the new one.
+        combo1->setCurrentIndex(3);
+        zustand().GewZahlen.append(ziehung({2024, 4, 20}, {1, 2, 3, 4, 5, 6}, 7));
+        GewZahlenGeaendert(false);
+        QCOMPARE(combo1->currentText(), QStringLiteral("20.04.2024"));
+        QTest::mouseClick(p->findChild<QPushButton*>(QStringLiteral("BStart")), Qt::LeftButton);
+        QCOMPARE(zeilen(p->modell()), QStringList{"20.04.2024 (Sa)|6 + SZ|1|≈ 12.585.434,40"});
+
+        // A history replaced by a shorter one drops the dates that are gone.
+        zustand().GewZahlen = alle.mid(0, 1);
+        GewZahlenGeaendert(true);
+        QCOMPARE(combo1->count(), 1);
+        QCOMPARE(combo1->currentText(), QStringLiteral("06.04.2024"));
+        QCOMPARE(combo2->currentIndex(), -1);
     }
 
     void tabsOeffnenUndSchliessen() {

@@ -20,10 +20,13 @@ KB_HARNESS(quota_text)
 KB_HARNESS(beliebtheit)
 KB_HARNESS(spreadsheet)
 KB_HARNESS(workbook_xml)
+KB_HARNESS(archive_json)
+KB_HARNESS(lotto_json)
 KB_HARNESS(draw_import)
 KB_HARNESS(my_tickets)
 #ifdef KB_FUZZ_VERINFOS
 KB_HARNESS(verinfos)
+KB_HARNESS(pruefsumme)
 #endif
 #undef KB_HARNESS
 
@@ -49,10 +52,13 @@ const Ziel Ziele[] = {
     {"beliebtheit", kbFuzz_beliebtheit},
     {"spreadsheet", kbFuzz_spreadsheet},
     {"workbook_xml", kbFuzz_workbook_xml},
+    {"archive_json", kbFuzz_archive_json},
+    {"lotto_json", kbFuzz_lotto_json},
     {"draw_import", kbFuzz_draw_import},
     {"my_tickets", kbFuzz_my_tickets},
 #ifdef KB_FUZZ_VERINFOS
     {"verinfos", kbFuzz_verinfos},
+    {"pruefsumme", kbFuzz_pruefsumme},
 #endif
 };
 

@@ -139,7 +139,8 @@ private Q_SLOTS:
         QCOMPARE(combo->currentText(), daten.last());
         QCOMPARE(combo->maxVisibleItems(), 16);
 
-        QCOMPARE(felder(*w), (QStringList{"", "", "", "", "", "", "", "", "5,00"}));
+        // The fixed amount of "2 + SZ" for the newest draw (since 23.09.2020).
+        QCOMPARE(felder(*w), (QStringList{"", "", "", "", "", "", "", "", "6,00"}));
         w->close();
         QVERIFY(d.dialoge.meldungen.isEmpty()); // no changes: no question
         loeschen();
@@ -165,7 +166,7 @@ private Q_SLOTS:
         QCOMPARE(t->zelle(1, 2), QStringLiteral("4,00"));
         for (int k = 3; k <= 8; ++k)
             QCOMPARE(t->zelle(1, k), getippt[k - 3]);
-        QCOMPARE(t->zelle(1, 9), QStringLiteral("5,00")); // the pre-filled field
+        QCOMPARE(t->zelle(1, 9), QStringLiteral("6,00")); // the pre-filled field
         QCOMPARE(t->zelle(0, 3), QStringLiteral("3,00"));
         QCOMPARE(t->zelle(2, 3), QStringLiteral("12.135,40"));
 
@@ -191,11 +192,40 @@ private Q_SLOTS:
         QCOMPARE(gespeichert[1].q[4], Geld(40192000));
         QCOMPARE(gespeichert[1].q[5], Geld(1910000));
         QCOMPARE(gespeichert[1].q[8], Geld(50000));
-        QCOMPARE(gespeichert[1].q[9], Geld(50000));
+        QCOMPARE(gespeichert[1].q[9], Geld(60000));
         QCOMPARE(gespeichert[1].q[1], Geld(20000));
         QCOMPARE(zustand().QuotenListe, gespeichert);
         loeschen();
         QVERIFY(w.isNull());
+    }
+
+    // Field 9 follows the chosen draw's fixed amount until the user types into it.
+    void festbetragNachDatum() {
+        QVERIFY(QuotenDateiSchreiben(quoPfad(), {quoten(tag(2009, 12, 30), 10000), quoten(tag(2019, 1, 2), 10000),
+                                                 quoten(tag(2026, 12, 9), 20000)})
+                    .ok());
+        test::TestDienste d;
+        d.uhr.zeit = QDateTime(QDate(2026, 12, 10), QTime(12, 0));
+        QPointer<TFQuoten> w = new TFQuoten(d.dienste);
+        auto* combo = kind<QComboBox*>(w, "Combo1");
+        QCOMPARE(combo->currentText(), QStringLiteral("09.12.2026"));
+        QCOMPARE(w->feld(9)->text(), QStringLiteral("6,00"));
+        combo->setCurrentIndex(1);
+        QCOMPARE(w->feld(9)->text(), QStringLiteral("5,00"));
+        combo->setCurrentIndex(0); // no fixed amount before 08.09.2010
+        QCOMPARE(w->feld(9)->text(), QString());
+        combo->setCurrentIndex(2);
+        QCOMPARE(w->feld(9)->text(), QStringLiteral("6,00"));
+        klick(w, "BErsetzen");
+        QCOMPARE(w->tabelle()->zelle(2, 9), QStringLiteral("6,00"));
+
+        // Typed text stays when another draw is chosen.
+        w->feld(9)->setText(QStringLiteral("7,50"));
+        combo->setCurrentIndex(1);
+        QCOMPARE(w->feld(9)->text(), QStringLiteral("7,50"));
+        d.dialoge.antworten.enqueue(Antwort::Nein);
+        w->close();
+        loeschen();
     }
 
     void tastenfilter() {
@@ -508,7 +538,7 @@ private Q_SLOTS:
         knopf->trigger();
         auto* zweiter = qobject_cast<TFQuoten*>(start.router().fenster(QStringLiteral("FQuoten")));
         QVERIFY(zweiter && zweiter->isVisible());
-        QCOMPARE(zweiter->feld(9)->text(), QStringLiteral("5,00"));
+        QCOMPARE(zweiter->feld(9)->text(), QStringLiteral("6,00")); // the newest draw is of 2021
         QCOMPARE(zweiter->tabelle()->rowCount(), 4);
         QCOMPARE(zustand().QuotenListe.size(), 4);
         QCOMPARE(d.hilfe.aufrufe, QStringList());

@@ -45,7 +45,7 @@ private Q_SLOTS:
         QFETCH(int, anzahl);
         QFETCH(QString, text);
         QFETCH(int, farbe);
-        const Kachel k = VerteilungsKachel(anzahl, 3);
+        const Kachel k = VerteilungsKachel(anzahl, 3, QLocale(QLocale::German, QLocale::Germany));
         QCOMPARE(k.text, text);
         QCOMPARE(int(k.farbe), farbe);
     }

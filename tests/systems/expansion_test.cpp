@@ -162,6 +162,58 @@ private Q_SLOTS:
         QVERIFY(TRPasst(900, w, false, true));
     }
 
+    // The fixed row count: exact Bankzahlen that with the guarantee make a full system.
+    void festeReihenzahl_data() {
+        QTest::addColumn<int>("ZP");
+        QTest::addColumn<int>("GA");
+        QTest::addColumn<int>("BZ");
+        QTest::addColumn<int>("BZRadio");
+        QTest::addColumn<bool>("GAegal");
+        QTest::addColumn<bool>("BZegal");
+        QTest::addColumn<bool>("fest");
+        QTest::addColumn<int>("reihen");
+        QTest::newRow("20, 4 genau, Garantie 2") << 20 << 2 << 4 << 1 << false << false << true << 120;
+        QTest::newRow("20, 4 maximal, Garantie 2") << 20 << 2 << 4 << 0 << false << false << false << 0;
+        QTest::newRow("10, 0 genau, Garantie 6") << 10 << 6 << 0 << 1 << false << false << true << 210;
+        QTest::newRow("13, 3 genau, Garantie 3") << 13 << 3 << 3 << 1 << false << false << true << 120;
+        QTest::newRow("Garantie zu klein") << 13 << 5 << 0 << 1 << false << false << false << 0;
+        QTest::newRow("Garantie egal") << 20 << 2 << 4 << 1 << true << false << false << 0;
+        QTest::newRow("Bankzahlen egal") << 20 << 2 << 4 << 1 << false << true << false << 0;
+    }
+    void festeReihenzahl() {
+        QFETCH(int, ZP);
+        QFETCH(int, GA);
+        QFETCH(int, BZ);
+        QFETCH(int, BZRadio);
+        QFETCH(bool, GAegal);
+        QFETCH(bool, BZegal);
+        QFETCH(bool, fest);
+        QFETCH(int, reihen);
+        FilterWerte f;
+        f.ZP = ZP;
+        f.GA = GA;
+        f.BZ = BZ;
+        f.BZRadio = BZRadio;
+        f.GARadio = GenauItem;
+        f.GAegal = GAegal;
+        f.BZegal = BZegal;
+        f.TR = 24;
+        QCOMPARE(ReihenzahlFest(f), fest);
+        if (fest)
+            QCOMPARE(FesteReihenzahl(f), std::int64_t{reihen});
+        // The filter keeps the row criterion out exactly when the count is fixed.
+        const FilterErgebnis e = SystemeFiltern(f);
+        f.TRegal = true;
+        const FilterErgebnis alle = SystemeFiltern(f);
+        QVERIFY(!alle.ListenSysteme.isEmpty());
+        if (fest) {
+            QCOMPARE(e.ListenSysteme, alle.ListenSysteme);
+        } else {
+            for (int p : e.ListenSysteme)
+                QVERIFY(TRPasst(Systeme()[static_cast<std::size_t>(p)].TR, 24));
+        }
+    }
+
     void filter() {
         FilterWerte alles;
         alles.ZPegal = alles.GAegal = alles.TRegal = alles.BZegal = true;

@@ -195,6 +195,33 @@ private Q_SLOTS:
         QCOMPARE(a.label(QStringLiteral("LSlider4")), QStringLiteral("24"));
     }
 
+    // "maximal"/"genau" refresh the fixed row count; the filter follows what the window shows.
+    void bankzahlenArtUndFesteReihen() {
+        Aufbau a;
+        a.teil<QSlider>(QStringLiteral("Slider1"))->setValue(20);
+        a.teil<QSlider>(QStringLiteral("Slider5"))->setValue(4);
+        a.teil<QSlider>(QStringLiteral("Slider3"))->setValue(2);
+        auto* s4 = a.teil<QSlider>(QStringLiteral("Slider4"));
+        QVERIFY(!s4->isVisible());
+        QCOMPARE(a.label(QStringLiteral("LSlider4")), QStringLiteral("120"));
+
+        a.klick(QStringLiteral("Radio50")); // "maximal"
+        QVERIFY(s4->isVisible());
+        QVERIFY(!a.teil<QLabel>(QStringLiteral("LHinweis4"))->isVisible());
+        QCOMPARE(a.label(QStringLiteral("LSlider4")), QStringLiteral("24"));
+        a.klick(QStringLiteral("BFiltern"));
+        QVERIFY(!a.w.ListenSysteme().isEmpty());
+        for (int p : a.w.ListenSysteme())
+            QVERIFY(TRPasst(Systeme()[static_cast<std::size_t>(p)].TR, 24));
+
+        a.klick(QStringLiteral("Radio51")); // "genau"
+        QVERIFY(!s4->isVisible());
+        QCOMPARE(a.label(QStringLiteral("LSlider4")), QStringLiteral("120"));
+        a.klick(QStringLiteral("BFiltern"));
+        QCOMPARE(a.w.ListenSysteme().size(), 1);
+        QCOMPARE(Systeme()[static_cast<std::size_t>(a.w.ListenSysteme().first())].TR, 120);
+    }
+
     void reihenBildenUndSpeichern() {
         Aufbau a;
         a.scheinSystemWaehlen(347);

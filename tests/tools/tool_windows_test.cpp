@@ -1,3 +1,4 @@
+#include "core/date.h"
 #include "core/program_state.h"
 #include "evaluation/startup.h"
 #include "platform/testing/test_services.h"
@@ -6,6 +7,8 @@
 #include "tools/info_window.h"
 
 #include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QPushButton>
@@ -36,25 +39,46 @@ private Q_SLOTS:
         QVERIFY(!w.isVisible()); // hidden, not destroyed
     }
 
+    // Facts of the program and its data, no invented contact lines.
     void info() {
+        QTemporaryDir datensatz;
+        QFile quellen(datensatz.filePath(QStringLiteral("QUELLEN.md")));
+        QVERIFY(quellen.open(QIODevice::WriteOnly));
+        quellen.close();
+        zustand() = Programmzustand{};
+        zustand().LandesFormat = QLocale(QLocale::German, QLocale::Germany);
+        TGewZahlen z;
+        z.datum = ausQDate(QDate(2026, 7, 22));
+        zustand().GewZahlen = QVector<TGewZahlen>(5031, z);
+
         test::TestDienste d;
         QPointer<TFInfo> w = new TFInfo(d.dienste);
         QCOMPARE(w->windowTitle(), QStringLiteral("Kugelblick"));
         QCOMPARE(w->size(), QSize(400, 300));
         QCOMPARE(w->findChild<QLabel*>(QStringLiteral("LVersion"))->text(), QStringLiteral("Version 1.7.0.0"));
-        QList<QLabel*> kontakt;
-        for (int i = 1; i <= 6; ++i)
-            kontakt.append(w->findChild<QLabel*>(QStringLiteral("LKontakt%1").arg(i)));
-        QVERIFY(!kontakt.contains(nullptr));
-        QCOMPARE(kontakt[3]->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(kontakt[2]->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("LFakt2"))->text(),
+                 QStringLiteral("5.031 Ziehungen bis 22.07.2026"));
+        QStringList texte;
+        for (const QLabel* l : w->findChildren<QLabel*>())
+            texte.append(l->text());
+        const QString alles = texte.join(QLatin1Char('\n'));
+        for (const char* platzhalter : {"Musterstadt", "example", "Telefon", "Fax", "@"})
+            QVERIFY2(!alles.contains(QLatin1String(platzhalter)), platzhalter);
+        QVERIFY(alles.contains(QStringLiteral("LGPL-3.0")));
+
+        auto* link = w->findChild<QLabel*>(QStringLiteral("LQuellen"));
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         w->show();
-        QTest::mouseClick(kontakt[3], Qt::LeftButton);
-        QCOMPARE(d.shell.aufrufe,
-                 QStringList{QStringLiteral("url:mailto:service@kugelblick.example?subject=Kugelblick")});
-        d.shell.erfolg = false;
-        QTest::mouseClick(kontakt[3], Qt::LeftButton);
+        // Without a data set beside the program: a message, nothing opened.
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(d.shell.aufrufe, QStringList{});
         QCOMPARE(d.dialoge.meldungen.size(), 1);
+        zustand().DatensatzPfad = datensatz.path() + QLatin1Char('/');
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(d.shell.aufrufe, QStringList{QStringLiteral("datei:") + datensatz.filePath(QStringLiteral("QUELLEN.md"))});
+
+        zustand().GewZahlen.clear();
+        QCOMPARE(TFInfo::fakten().value(1), QStringLiteral("Noch keine Ziehungen geladen"));
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("BSchliessen")), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(w.isNull());

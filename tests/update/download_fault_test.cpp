@@ -11,7 +11,7 @@
 #include "test_http_server.h"
 #include "test_main.h"
 #include "update_test_support.h"
-#include "update/draw_download.h"
+#include "update/source_update.h"
 #include "update/update_window.h"
 
 #include <QDir>
@@ -101,6 +101,7 @@ private Q_SLOTS:
         server.antworten[QStringLiteral("/downloads/GZ.649")].append(a);
         IniDatei ini(zustand().einstellungenPfad());
         ini.WriteString(QStringLiteral("Update"), QStringLiteral("Server"), server.basis().toString());
+        ini.WriteString(QStringLiteral("Update"), QStringLiteral("Quelle"), QStringLiteral("server"));
         QVERIFY(ini.speichern().ok());
         if (!serverAn)
             server.stoppen();
@@ -111,21 +112,21 @@ private Q_SLOTS:
         d.uhr.zeit = QDateTime(QDate(2024, 4, 21), QTime(10, 0));
         TFUpdate w(d.dienste);
         w.show();
-        auto* download = w.findChild<GZDownload*>();
-        QVERIFY(download);
+        auto* aktualisierung = w.findChild<Aktualisierung*>();
+        QVERIFY(aktualisierung);
         QString meldung;
         int ergebnis = -1;
-        connect(download, &GZDownload::fertig, this, [&](GZDownload::Ergebnis e, const QString& m, bool) {
-            ergebnis = int(e);
-            meldung = m;
+        connect(aktualisierung, &Aktualisierung::fertig, this, [&](const AktualisierungsErgebnis& e) {
+            ergebnis = int(e.art);
+            meldung = e.fehler;
         });
         QSignalSpy beendet(&w, &TFUpdate::downloadBeendet);
         w.BupdateClick();
         QVERIFY(beendet.wait(30000));
 
-        QCOMPARE(ergebnis, int(GZDownload::Ergebnis::Gescheitert));
+        QCOMPARE(ergebnis, int(AktualisierungsErgebnis::Art::Fehler));
         QVERIFY2(meldung.contains(grund), qPrintable(meldung));
-        QCOMPARE(d.dialoge.texte(), QStringList{TFUpdate::TextGescheitert});
+        QCOMPARE(d.dialoge.texte(), QStringList{TFUpdate::TextGescheitert + QStringLiteral("\r\r") + meldung});
         QCOMPARE(lesen(gz()), altBytes);
         QVERIFY(!QFile::exists(zustand().DatenPfad + GZSicherungName));
         QVERIFY(!QFile::exists(zustand().TempDatei));

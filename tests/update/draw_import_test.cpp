@@ -1,6 +1,19 @@
+#include "core/backups.h"
 #include "core/date.h"
+#include "core/draw_history.h"
+#include "core/program_state.h"
+#include "platform/testing/test_services.h"
+#include "statistics/draw_changes.h"
 #include "test_main.h"
 #include "update/draw_import.h"
+#include "update/import_window.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
 
 using namespace kb;
 
@@ -137,5 +150,167 @@ private Q_SLOTS:
     }
 };
 KB_TEST(ZiehungsImportTest)
+
+namespace {
+
+TGewZahlen gz(const QDate& d, std::array<std::uint8_t, 6> z, std::uint8_t sz) {
+    TGewZahlen g;
+    g.datum = ausQDate(d);
+    g.GZ = z;
+    g.SZ = sz;
+    return g;
+}
+
+// Sa 05.12.2026, Mi 09.12.2026 at home.
+const QVector<TGewZahlen> Historie = {gz(QDate(2026, 12, 5), {1, 2, 3, 4, 5, 6}, 1),
+                                      gz(QDate(2026, 12, 9), {3, 11, 19, 27, 38, 44}, 7)};
+
+} // namespace
+
+class ImportFensterTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_daten;
+    QString gzPfad() const { return zustand().DatenPfad + GZDateiName; }
+
+    struct Fenster {
+        test::TestDienste d;
+        std::unique_ptr<TFImport> w;
+        Fenster() {
+            d.uhr.zeit = QDateTime(QDate(2026, 12, 14), QTime(12, 0));
+            w = std::make_unique<TFImport>(d.dienste);
+            w->setAttribute(Qt::WA_DeleteOnClose, false);
+        }
+        QString ergebnis() const { return w->findChild<QLabel*>(QStringLiteral("LErgebnis"))->text(); }
+        void klick(const char* name) {
+            QTest::mouseClick(w->findChild<QPushButton*>(QLatin1String(name)), Qt::LeftButton);
+        }
+    };
+
+private Q_SLOTS:
+    void init() {
+        zustand() = Programmzustand{};
+        zustand().DatenPfad = m_daten.path() + QLatin1Char('/');
+        QDir(m_daten.path()).removeRecursively();
+        QDir().mkpath(m_daten.path());
+        QVERIFY(GZDateiSchreiben(gzPfad(), Historie));
+        zustand().GewZahlen = Historie;
+    }
+
+    // The preview shows the rows as read and what would happen, and writes nothing until "Importieren".
+    void vorschauDannImport() {
+        Fenster f;
+        f.w->textLaden(QStringLiteral("Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ;Spiel 77\n"
+                                      "05.12.2026;1;2;3;4;5;6;1;1234567\n"
+                                      "06.12.2026;3;11;19;27;38;44;7;1234567\n" // the Wednesday draw three days off
+                                      "12.12.2026;7;8;9;10;11;12;3;7654321\n"));
+        auto* g1 = f.w->findChild<QTableWidget*>(QStringLiteral("G1"));
+        QCOMPARE(g1->rowCount(), 5); // the column choices, the header, three draws
+        QCOMPARE(g1->item(1, 0)->text(), QStringLiteral("Datum"));
+        QCOMPARE(g1->item(4, 8)->text(), QStringLiteral("7654321"));
+        QCOMPARE(qobject_cast<QComboBox*>(g1->cellWidget(0, 0))->currentText(), QStringLiteral("Datum"));
+        QCOMPARE(qobject_cast<QComboBox*>(g1->cellWidget(0, 7))->currentText(), QStringLiteral("Superzahl"));
+        QCOMPARE(qobject_cast<QComboBox*>(g1->cellWidget(0, 8))->currentText(), QStringLiteral("—"));
+        QCOMPARE(f.ergebnis(), QStringLiteral("3 Ziehungen gelesen: 1 neu, 1 gleich, 1 mit anderem Datum, 0 im Konflikt."));
+        QCOMPARE(*GZDateiLesen(gzPfad()), Historie);
+
+        f.klick("BImport");
+        const QVector<TGewZahlen> erwartet = {Historie[0], Historie[1], gz(QDate(2026, 12, 12), {7, 8, 9, 10, 11, 12}, 3)};
+        QCOMPARE(*GZDateiLesen(gzPfad()), erwartet);
+        QCOMPARE(zustand().GewZahlen, erwartet);
+        QCOMPARE(SicherungenAuflisten(zustand().DatenPfad, GZDateiName).size(), 1);
+        QCOMPARE(f.d.dialoge.meldungen.size(), 1);
+        QVERIFY(f.d.dialoge.meldungen[0].text.startsWith(QStringLiteral("Die Ziehungen sind übernommen.")));
+        // Importing the same again has nothing left to do.
+        QCOMPARE(f.ergebnis(), QStringLiteral("3 Ziehungen gelesen: 0 neu, 2 gleich, 1 mit anderem Datum, 0 im Konflikt."));
+        QVERIFY(!f.w->findChild<QPushButton*>(QStringLiteral("BImport"))->isEnabled());
+    }
+
+    // Other numbers on a date of the history: nothing is written until each conflict is decided.
+    void konflikt() {
+        Fenster f;
+        f.w->textLaden(QStringLiteral("09.12.2026 3 11 19 27 38 45 7\n12.12.2026 7 8 9 10 11 12 3\n"));
+        QCOMPARE(f.ergebnis(), QStringLiteral("2 Ziehungen gelesen: 1 neu, 0 gleich, 0 mit anderem Datum, 1 im Konflikt."));
+        auto* g2 = f.w->findChild<QTableWidget*>(QStringLiteral("G2"));
+        QVERIFY(!g2->isHidden());
+        QCOMPARE(g2->rowCount(), 1);
+        QCOMPARE(g2->item(0, 1)->text(), QStringLiteral("3 11 19 27 38 44  SZ 7"));
+        QCOMPARE(g2->item(0, 2)->text(), QStringLiteral("3 11 19 27 38 45  SZ 7"));
+        f.klick("BImport");
+        QCOMPARE(f.d.dialoge.meldungen.size(), 1);
+        QCOMPARE(f.d.dialoge.meldungen[0].art, Nachricht::Fehler);
+        QCOMPARE(*GZDateiLesen(gzPfad()), Historie);
+
+        // Decided for this draw in its row: the file's version wins.
+        auto* wahl = qobject_cast<QComboBox*>(g2->cellWidget(0, 3));
+        wahl->setCurrentIndex(2);
+        Q_EMIT wahl->activated(2);
+        f.klick("BImport");
+        QCOMPARE(GZDateiLesen(gzPfad())->at(1), gz(QDate(2026, 12, 9), {3, 11, 19, 27, 38, 45}, 7));
+        QCOMPARE(GZDateiLesen(gzPfad())->size(), 3);
+    }
+
+    void alleMeineBehalten() {
+        Fenster f;
+        f.w->textLaden(QStringLiteral("09.12.2026 3 11 19 27 38 45 7\n12.12.2026 7 8 9 10 11 12 3\n"));
+        f.klick("BAlleEigene");
+        f.klick("BImport");
+        QCOMPARE(*GZDateiLesen(gzPfad()),
+                 (QVector<TGewZahlen>{Historie[0], Historie[1], gz(QDate(2026, 12, 12), {7, 8, 9, 10, 11, 12}, 3)}));
+    }
+
+    // Columns the detection cannot tell are assigned by hand; a bad file changes nothing.
+    void spaltenVonHandUndFehler() {
+        Fenster f;
+        f.w->textLaden(QStringLiteral("a|b\n7;x;7;8;9;10;11;12;12.12.2026\n"));
+        QVERIFY(f.ergebnis().startsWith(QStringLiteral("Bitte ordnen Sie die Spalten zu")));
+        QVERIFY(!f.w->findChild<QPushButton*>(QStringLiteral("BImport"))->isEnabled());
+        f.w->spalteZuordnen(8, 1);
+        for (int k = 0; k < 6; ++k)
+            f.w->spalteZuordnen(2 + k, 2 + k);
+        f.w->spalteZuordnen(0, 8);
+        QCOMPARE(f.ergebnis(), QStringLiteral("1 Ziehungen gelesen: 1 neu, 0 gleich, 0 mit anderem Datum, 0 im Konflikt."));
+        auto* g1 = f.w->findChild<QTableWidget*>(QStringLiteral("G1"));
+        QCOMPARE(qobject_cast<QComboBox*>(g1->cellWidget(0, 8))->currentText(), QStringLiteral("Datum"));
+        // Giving a column a meaning takes it from the column that had it.
+        f.w->spalteZuordnen(1, 1);
+        QCOMPARE(f.w->zuordnung().datum, 1);
+        QCOMPARE(qobject_cast<QComboBox*>(g1->cellWidget(0, 8))->currentText(), QStringLiteral("—"));
+        QVERIFY(f.ergebnis().startsWith(QStringLiteral("Zeile 2: „x“ ist kein Datum")));
+        f.klick("BImport");
+        QCOMPARE(*GZDateiLesen(gzPfad()), Historie);
+    }
+
+    // Workbooks and the archive JSON go through the same preview.
+    void arbeitsmappeUndJson() {
+        Fenster f;
+        const QString mappe = m_daten.filePath(QStringLiteral("ziehungen.xlsx"));
+        const QStringList zellen = {"Datum", "Zahl 1", "Zahl 2", "Zahl 3", "Zahl 4", "Zahl 5", "Zahl 6", "Superzahl",
+                                    "12.12.2026", "7", "8", "9", "10", "11", "12", "3"};
+        QVERIFY(f.d.tabellen.schreiben(mappe, ExportBlatt{QStringLiteral("Blatt"), 2, 8, [&](int s, int z) {
+                                           return zellen[(z - 1) * 8 + (s - 1)];
+                                       }}));
+        f.w->dateiLaden(mappe);
+        QCOMPARE(f.ergebnis(), QStringLiteral("1 Ziehungen gelesen: 1 neu, 0 gleich, 0 mit anderem Datum, 0 im Konflikt."));
+
+        const QString json = m_daten.filePath(QStringLiteral("archiv.json"));
+        QFile j(json);
+        QVERIFY(j.open(QIODevice::WriteOnly));
+        j.write(R"({"data":[{"id":1,"date":"09.12.2026","Lottozahl":[3,11,19,27,38,44],"Superzahl":7},)"
+                R"({"id":2,"date":"12.12.2026","Lottozahl":[7,8,9,10,11,12],"Superzahl":3}]})");
+        j.close();
+        f.w->dateiLaden(json);
+        QCOMPARE(f.ergebnis(), QStringLiteral("2 Ziehungen gelesen: 1 neu, 1 gleich, 0 mit anderem Datum, 0 im Konflikt."));
+        auto* g1 = f.w->findChild<QTableWidget*>(QStringLiteral("G1"));
+        QCOMPARE(g1->item(2, 0)->text(), QStringLiteral("12.12.2026"));
+
+        j.open(QIODevice::WriteOnly);
+        j.write(R"({"data":[{"id":1,"date":"09.12.2026","Lottozahl":[3,11,19,27,38]}]})");
+        j.close();
+        f.w->dateiLaden(json);
+        QVERIFY2(f.ergebnis().contains(QStringLiteral("archiv.json")), qPrintable(f.ergebnis()));
+        QVERIFY(!f.w->findChild<QPushButton*>(QStringLiteral("BImport"))->isEnabled());
+    }
+};
+KB_TEST(ImportFensterTest)
 
 #include "draw_import_test.moc"

@@ -98,33 +98,6 @@ private Q_SLOTS:
                  QUrl(QStringLiteral("https://example.org/lotto/downloads/GZ.649")));
         QVERIFY(!GZDownloadAdresse(DownloadBasis(IniDatei::ausText({}), QString())).isValid());
     }
-
-    void sicherung() {
-        QTemporaryDir dir;
-        const QString pfad = dir.path() + QLatin1Char('/');
-        const auto schreiben = [&](const QString& name, const QByteArray& b) {
-            QFile f(pfad + name);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(b);
-        };
-        const auto inhalt = [&](const QString& name) {
-            QFile f(pfad + name);
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("fehlt");
-        };
-        QVERIFY(!GZSicherungAnlegen(pfad)); // nothing to move
-        schreiben(QStringLiteral("GZ.649"), "alt");
-        QVERIFY(GZSicherungAnlegen(pfad));
-        QCOMPARE(inhalt(QStringLiteral("GZ.649")), QByteArray("fehlt"));
-        QCOMPARE(inhalt(QStringLiteral("GZ.649.bak")), QByteArray("alt"));
-        GZSicherungZurueck(pfad);
-        QCOMPARE(inhalt(QStringLiteral("GZ.649")), QByteArray("alt"));
-        // An existing backup is neither replaced nor put over an existing file.
-        schreiben(QStringLiteral("GZ.649.bak"), "früher");
-        QVERIFY(!GZSicherungAnlegen(pfad));
-        GZSicherungZurueck(pfad);
-        QCOMPARE(inhalt(QStringLiteral("GZ.649")), QByteArray("alt"));
-        QCOMPARE(inhalt(QStringLiteral("GZ.649.bak")), QByteArray("früher"));
-    }
 };
 KB_TEST(GewinnzahlenStandTest)
 

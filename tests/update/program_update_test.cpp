@@ -74,6 +74,41 @@ private Q_SLOTS:
                  QStringLiteral("http://127.0.0.1:8080/downloads/verinfos.k2b"));
         QCOMPARE(InstallerAdresse(basis).toString(),
                  QStringLiteral("http://127.0.0.1:8080/downloads/kbupdate.exe"));
+        QCOMPARE(PruefsummenAdresse(basis).toString(),
+                 QStringLiteral("http://127.0.0.1:8080/downloads/kbupdate.sha256"));
+        QCOMPARE(DownloadSeite(QString(), basis), basis);
+        QCOMPARE(DownloadSeite(QStringLiteral(" https://example.org/kugelblick "), basis),
+                 QUrl(QStringLiteral("https://example.org/kugelblick")));
+    }
+
+    void pruefsumme_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("summe"); // empty: refused
+        const QByteArray hex = Sha256Hex("test");
+        QTest::newRow("nur hex") << hex << hex;
+        QTest::newRow("mit Zeilenende") << hex + "\n" << hex;
+        QTest::newRow("wie sha256sum, gross") << hex.toUpper() + "  kbupdate.exe\r\n" << hex;
+        QTest::newRow("Leerzeichen davor") << "  " + hex + "\n" << hex;
+        QTest::newRow("zweite Zeile zählt nicht") << "\n" + hex << QByteArray();
+        QTest::newRow("zu kurz") << hex.left(63) << QByteArray();
+        QTest::newRow("zu lang") << hex + "0" << QByteArray();
+        QTest::newRow("kein hex") << hex.left(63) + "g" << QByteArray();
+        QTest::newRow("Fehlerseite") << QByteArray("<html>Not Found</html>") << QByteArray();
+        QTest::newRow("leer") << QByteArray() << QByteArray();
+    }
+    void pruefsumme() {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, summe);
+        const Result<QByteArray> r = PruefsummeLesen(text);
+        QCOMPARE(r.ok(), !summe.isEmpty());
+        if (r)
+            QCOMPARE(*r, summe);
+        else
+            QCOMPARE(r.fehler(), PruefsummeFehltText());
+    }
+
+    void sha256() {
+        QCOMPARE(Sha256Hex("test"), QByteArray("9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08"));
     }
 
     void shellZitat_data() {

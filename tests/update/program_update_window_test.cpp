@@ -62,6 +62,15 @@ private:
         QVERIFY(fertig.wait(20000));
     }
 
+    // "Prüfen", then "Download" of a checked installer; "Installation" is offered afterwards.
+    static void installerLaden(TFUpdate& w) {
+        pruefen(w);
+        QSignalSpy fertig(&w, &TFUpdate::programmDownloadBeendet);
+        QTest::mouseClick(knopf(w, "BDown"), Qt::LeftButton);
+        QVERIFY(fertig.wait(20000));
+        QVERIFY(knopf(w, "BSetup")->isEnabled());
+    }
+
 private Q_SLOTS:
     void initTestCase() { test::ohneProxy(); }
 
@@ -197,25 +206,35 @@ private Q_SLOTS:
     void installerDownload_data() {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QByteArray>("summe"); // published checksum; empty: none on the server
         QTest::addColumn<QStringList>("meldungen");
         QTest::addColumn<bool>("installation");
+        QTest::addColumn<int>("abrufe"); // requests for the installer
         const QByteArray exe = QByteArray("MZ\x90\0", 4) + QByteArray(3000, 'x');
-        QTest::newRow("Erfolg") << 200 << exe << QStringList() << true;
-        QTest::newRow("404") << 404 << QByteArray("<html>Not Found</html>")
-                             << QStringList{TFUpdate::TextGescheitert} << false;
-        QTest::newRow("zu kurz") << 200 << QByteArray("MZ") << QStringList{TFUpdate::TextGescheitert}
-                                 << false;
+        QTest::newRow("Erfolg") << 200 << exe << Sha256Hex(exe) + "  kbupdate.exe\n" << QStringList() << true << 2;
+        QTest::newRow("404") << 404 << QByteArray("<html>Not Found</html>") << Sha256Hex(exe)
+                             << QStringList{TFUpdate::TextGescheitert} << false << 1;
+        QTest::newRow("zu kurz") << 200 << QByteArray("MZ") << Sha256Hex(exe) << QStringList{TFUpdate::TextGescheitert}
+                                 << false << 1;
+        QTest::newRow("keine Prüfsumme")
+            << 200 << exe << QByteArray() << QStringList{PruefsummeFehltText()} << false << 0;
+        QTest::newRow("Prüfsumme passt nicht")
+            << 200 << exe << Sha256Hex(exe + "x") << QStringList{PruefsummeFalschText()} << false << 2;
     }
     void installerDownload() {
         QFETCH(int, status);
         QFETCH(QByteArray, inhalt);
+        QFETCH(QByteArray, summe);
         QFETCH(QStringList, meldungen);
         QFETCH(bool, installation);
+        QFETCH(int, abrufe);
 
         TestHttpServer server;
         QVERIFY(server.starten());
         server.antworten[QStringLiteral("/downloads/verinfos.k2b")].append({200, versionen({"1.8.0.0"})});
         server.antworten[QStringLiteral("/downloads/kbupdate.exe")].append({status, inhalt});
+        if (!summe.isEmpty())
+            server.antworten[QStringLiteral("/downloads/kbupdate.sha256")].append({200, summe});
         serverEintragen(server.basis());
         QVERIFY(test::dateiSchreiben(installer(), "altes Update"));
 
@@ -232,11 +251,11 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(installer())); // the old installer goes first
         QVERIFY(!knopf(*w, "BDown")->isEnabled());
         QVERIFY(fertig.wait(20000));
+        QCOMPARE(fertig.size(), 1); // checksum and installer are one download for the user
         QCOMPARE(d.dialoge.texte(), meldungen);
         QCOMPARE(knopf(*w, "BSetup")->isEnabled(), installation);
         QCOMPARE(test::dateiLesen(installer()), installation ? inhalt : QByteArray("fehlt"));
-        QCOMPARE(server.anfragen.filter(QStringLiteral("kbupdate.exe")).size(),
-                 status == 200 && inhalt.size() >= 4 ? 2 : 1);
+        QCOMPARE(server.anfragen.filter(QStringLiteral("kbupdate.exe")).size(), abrufe);
 
         // A new window offers nothing until it has checked again.
         w->close();
@@ -246,6 +265,36 @@ private Q_SLOTS:
         QCOMPARE(text(neu, "PvVersion"), QString());
         QVERIFY(!knopf(neu, "BDown")->isEnabled());
         QVERIFY(!knopf(neu, "BSetup")->isEnabled());
+    }
+
+    // Where the program comes as a package, "Installation" names the version and opens the page.
+    void installationAlsPaket() {
+        TestHttpServer server;
+        QVERIFY(server.starten());
+        const QByteArray exe(4000, 'p');
+        server.antworten[QStringLiteral("/downloads/verinfos.k2b")].append({200, versionen({"1.8.0.0"})});
+        server.antworten[QStringLiteral("/downloads/kbupdate.exe")].append({200, exe});
+        server.antworten[QStringLiteral("/downloads/kbupdate.sha256")].append({200, Sha256Hex(exe)});
+        serverEintragen(server.basis());
+        {
+            IniDatei ini(zustand().einstellungenPfad());
+            ini.WriteString(QStringLiteral("Update"), QStringLiteral("Downloadseite"),
+                            QStringLiteral("https://example.org/kugelblick/"));
+            QVERIFY(ini.speichern().ok());
+        }
+        test::TestDienste d;
+        test::LokalesNetz netz;
+        d.dienste.netz = &netz;
+        TFUpdate w(d.dienste);
+        w.setzeInstallationsArt(InstallationsArt::Paket);
+        w.show();
+        installerLaden(w);
+        QTest::mouseClick(knopf(w, "BSetup"), Qt::LeftButton);
+        QCOMPARE(d.dialoge.texte(),
+                 QStringList{PaketInstallationText(QStringLiteral("1.8.0.0"),
+                                                   QUrl(QStringLiteral("https://example.org/kugelblick/")))});
+        QVERIFY(d.dialoge.texte().first().contains(QStringLiteral("Version 1.8.0.0")));
+        QCOMPARE(d.shell.aufrufe, QStringList{"url:https://example.org/kugelblick/"});
     }
 
     void downloadOhneInternet() {
@@ -266,6 +315,30 @@ private Q_SLOTS:
         QVERIFY(!knopf(w, "BSetup")->isEnabled());
     }
 
+    // An installer changed after its download is deleted instead of started.
+    void veraenderterInstallerWirdGeloescht() {
+        TestHttpServer server;
+        QVERIFY(server.starten());
+        const QByteArray exe(4000, 'v');
+        server.antworten[QStringLiteral("/downloads/verinfos.k2b")].append({200, versionen({"1.8.0.0"})});
+        server.antworten[QStringLiteral("/downloads/kbupdate.exe")].append({200, exe});
+        server.antworten[QStringLiteral("/downloads/kbupdate.sha256")].append({200, Sha256Hex(exe)});
+        serverEintragen(server.basis());
+        test::TestDienste d;
+        test::LokalesNetz netz;
+        d.dienste.netz = &netz;
+        TFUpdate w(d.dienste);
+        w.setzeInstallationsArt(InstallationsArt::Installer);
+        w.show();
+        installerLaden(w);
+        QVERIFY(test::dateiSchreiben(installer(), exe + "fremd"));
+        w.BSetupClick();
+        QCOMPARE(d.dialoge.texte(), QStringList{PruefsummeFalschText()});
+        QVERIFY(!QFile::exists(installer()));
+        QVERIFY(d.shell.aufrufe.isEmpty());
+        QVERIFY(!knopf(w, "BSetup")->isEnabled());
+    }
+
     void installation_data() {
         QTest::addColumn<int>("antwort");
         QTest::addColumn<bool>("installerStartet");
@@ -279,12 +352,23 @@ private Q_SLOTS:
         QFETCH(int, antwort);
         QFETCH(bool, installerStartet);
         QFETCH(bool, skriptDatei);
+        TestHttpServer server;
+        QVERIFY(server.starten());
+        const QByteArray exe(4000, 'i');
+        server.antworten[QStringLiteral("/downloads/verinfos.k2b")].append({200, versionen({"1.8.0.0"})});
+        server.antworten[QStringLiteral("/downloads/kbupdate.exe")].append({200, exe});
+        server.antworten[QStringLiteral("/downloads/kbupdate.sha256")].append({200, Sha256Hex(exe)});
+        serverEintragen(server.basis());
         test::TestDienste d;
+        test::LokalesNetz netz;
+        d.dienste.netz = &netz;
         d.dialoge.antworten.enqueue(Antwort(antwort));
         d.shell.erfolg = installerStartet;
         d.shell.skriptDateiMoeglich = skriptDatei;
         TFUpdate w(d.dienste);
+        w.setzeInstallationsArt(InstallationsArt::Installer);
         w.show();
+        installerLaden(w);
         w.BSetupClick();
 
         const QString D = zustand().DatenPfad;

@@ -11,9 +11,12 @@
 #include "test_http_server.h"
 #include "test_main.h"
 #include "update_test_support.h"
+#include "update/conflict_window.h"
 #include "update/update_window.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -52,6 +55,7 @@ private:
     void serverEintragen(const QUrl& basis) {
         IniDatei ini(zustand().einstellungenPfad());
         ini.WriteString(QStringLiteral("Update"), QStringLiteral("Server"), basis.toString());
+        ini.WriteString(QStringLiteral("Update"), QStringLiteral("Quelle"), QStringLiteral("server"));
         QVERIFY(ini.speichern().ok());
     }
 
@@ -66,6 +70,7 @@ private Q_SLOTS:
         QVERIFY(GewZahlenNeuLaden(gz()).ok());
     }
 
+    // The server's copy is merged, never put in place of the history; GZ.649.bak is not touched.
     void download_data() {
         QTest::addColumn<QList<int>>("status");
         QTest::addColumn<QList<QByteArray>>("koerper");
@@ -75,26 +80,29 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("gzDanach");
         QTest::addColumn<QByteArray>("bakDanach");
         QTest::addColumn<int>("anfragen");
-        const QString ok = TFUpdate::TextErfolg, gescheitert = TFUpdate::TextGescheitert;
+        const QString ok = TFUpdate::TextErfolg + QStringLiteral("\r\r2 neue Ziehungen.");
+        const QString gescheitert = TFUpdate::TextGescheitert + QStringLiteral("\r\r");
         const QByteArray html = "<!DOCTYPE html><html><head><title>Wartung</title></head><body>Bitte später."
                                 "</body></html>";
         QTest::newRow("Erfolg") << QList<int>{200} << QList<QByteArray>{neuBytes} << true << false << ok
-                                << neuBytes << altBytes << 2;
+                                << neuBytes << QByteArray("fehlt") << 1;
         QTest::newRow("kürzer als 4 Bytes") << QList<int>{200} << QList<QByteArray>{"GZ"} << true << false
                                             << gescheitert << altBytes << QByteArray("fehlt") << 1;
         QTest::newRow("HTML-Seite mit 200") << QList<int>{200} << QList<QByteArray>{html} << true << false
-                                            << gescheitert << altBytes << QByteArray("fehlt") << 2;
-        QTest::newRow("zweiter Abruf liefert HTML")
-            << QList<int>{200, 200} << QList<QByteArray>{neuBytes, html} << true << false << gescheitert
-            << altBytes << QByteArray("fehlt") << 2;
+                                            << gescheitert << altBytes << QByteArray("fehlt") << 1;
         QTest::newRow("404 mit Fehlerseite") << QList<int>{404} << QList<QByteArray>{html} << true << false
                                              << gescheitert << altBytes << QByteArray("fehlt") << 1;
         QTest::newRow("Server aus") << QList<int>{} << QList<QByteArray>{} << false << false << gescheitert
                                     << altBytes << QByteArray("fehlt") << 0;
+        QTest::newRow("kürzere Datei verkürzt nichts")
+            << QList<int>{200} << QList<QByteArray>{frueherBytes} << true << false << TFUpdate::TextAktuell
+            << altBytes << QByteArray("fehlt") << 1;
+        // An old backup once made the second download replace the history unguarded.
         QTest::newRow("alte Sicherung, Erfolg") << QList<int>{200} << QList<QByteArray>{neuBytes} << true
-                                                << true << ok << neuBytes << frueherBytes << 2;
-        QTest::newRow("alte Sicherung, Fehlerseite") << QList<int>{200} << QList<QByteArray>{html} << true
-                                                     << true << gescheitert << altBytes << frueherBytes << 2;
+                                                << true << ok << neuBytes << frueherBytes << 1;
+        QTest::newRow("alte Sicherung, kürzere Datei")
+            << QList<int>{200} << QList<QByteArray>{frueherBytes} << true << true << TFUpdate::TextAktuell
+            << altBytes << frueherBytes << 1;
     }
     void download() {
         QFETCH(QList<int>, status);
@@ -134,7 +142,8 @@ private Q_SLOTS:
         QVERIFY(!knopf->isEnabled()); // no second download while one runs
         QVERIFY(!w.findChild<QPushButton*>(QStringLiteral("BCalc"))->isEnabled()); // nor a check
         QVERIFY(beendet.wait(20000));
-        QCOMPARE(d.dialoge.texte(), QStringList{meldung});
+        QCOMPARE(d.dialoge.texte().size(), 1);
+        QVERIFY2(d.dialoge.texte()[0].startsWith(meldung), qPrintable(d.dialoge.texte()[0]));
         QCOMPARE(d.dialoge.meldungen[0].art, Nachricht::Information);
         QCOMPARE(lesen(gz()), gzDanach);
         QCOMPARE(lesen(bak()), bakDanach);
@@ -142,8 +151,8 @@ private Q_SLOTS:
         for (const QString& a : server.anfragen)
             QCOMPARE(a, QStringLiteral("GET /downloads/GZ.649"));
         QVERIFY(!QFile::exists(zustand().TempDatei));
-        // The history in memory is the file's, reloaded either way, and the dates follow it.
-        QCOMPARE(beendet.first().first().toBool(), true);
+        // The history in memory is the file's, and the dates follow it.
+        QCOMPARE(beendet.first().first().toBool(), gzDanach != altBytes);
         QCOMPARE(RecordsZuBytes<TGewZahlen>(zustand().GewZahlen), gzDanach);
         const bool erfolg = gzDanach == neuBytes;
         QCOMPARE(text(w, "LStandSo"), erfolg ? QStringLiteral("13.04.2024") : QStringLiteral("06.04.2024"));
@@ -175,13 +184,113 @@ private Q_SLOTS:
         w->show();
         w->BupdateClick();
         QVERIFY(w->downloadLaeuft());
-        QCOMPARE(lesen(bak()), altBytes); // moved aside while the download runs
-        w->close();                       // destroyed on close
+        QVERIFY(!QFile::exists(bak())); // nothing is moved aside
+        w->close();                     // destroyed on close
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(lesen(gz()), altBytes);
         QVERIFY(!QFile::exists(bak()));
         QCoreApplication::processEvents(); // the aborted request ends without anyone listening
         QCOMPARE(zustand().GewZahlen, alt);
+    }
+
+    void quellenwahl() {
+        IniDatei ini(zustand().einstellungenPfad());
+        ini.WriteString(QStringLiteral("Update"), QStringLiteral("Quelle"), QStringLiteral("archiv"));
+        ini.WriteString(QStringLiteral("Update"), QStringLiteral("ArchivAdresse"), QStringLiteral("http://spiegel.example/a.json"));
+        QVERIFY(ini.speichern().ok());
+        test::TestDienste d;
+        TFUpdate w(d.dienste);
+        w.show();
+        auto* quelle = w.findChild<QComboBox*>(QStringLiteral("CBQuelle"));
+        auto* adresse = w.findChild<QLineEdit*>(QStringLiteral("EAdresse"));
+        auto* luecken = w.findChild<QPushButton*>(QStringLiteral("BLuecken"));
+        QCOMPARE(quelle->currentText(), QStringLiteral("Archiv-JSON"));
+        QCOMPARE(adresse->text(), QStringLiteral("http://spiegel.example/a.json"));
+        QVERIFY(!luecken->isEnabled()); // the walk over the years is the Lotto API's
+        quelle->setCurrentIndex(0);
+        QCOMPARE(quelle->currentText(), QStringLiteral("Lotto-API"));
+        QCOMPARE(adresse->text(), QString());
+        QCOMPARE(adresse->placeholderText(), QStringLiteral("https://www.lotto.de"));
+        QVERIFY(luecken->isEnabled());
+        QVERIFY(!w.findChild<QPushButton*>(QStringLiteral("BAbbrechen"))->isEnabled());
+        // Starting writes the choice: the command line and the start-up check use it.
+        adresse->setText(QStringLiteral("http://127.0.0.1:9"));
+        d.netz.istOnline = false;
+        w.BupdateClick();
+        const IniDatei danach(zustand().einstellungenPfad());
+        QCOMPARE(danach.ReadString(QStringLiteral("Update"), QStringLiteral("Quelle"), {}), QStringLiteral("lotto"));
+        QCOMPARE(danach.ReadString(QStringLiteral("Update"), QStringLiteral("LottoAdresse"), {}),
+                 QStringLiteral("http://127.0.0.1:9"));
+        QCOMPARE(danach.ReadString(QStringLiteral("Update"), QStringLiteral("ArchivAdresse"), {}),
+                 QStringLiteral("http://spiegel.example/a.json"));
+    }
+
+    // The source disagrees on a draw: nothing written until the user chose in the conflict list.
+    void konfliktliste_data() {
+        QTest::addColumn<bool>("quelleWaehlen");
+        QTest::addColumn<bool>("schliessen");
+        QTest::newRow("Quelle übernehmen") << true << false;
+        QTest::newRow("Meine behalten") << false << false;
+        QTest::newRow("Liste geschlossen") << true << true;
+    }
+    void konfliktliste() {
+        QFETCH(bool, quelleWaehlen);
+        QFETCH(bool, schliessen);
+        serverEintragen(QUrl(QStringLiteral("https://example.org/downloads/")));
+        QVector<TGewZahlen> quelle = neu;
+        quelle[1].GZ[0] = 49; // the source's version of the second draw
+        test::TestDienste d;
+        d.uhr.zeit = QDateTime(QDate(2024, 4, 14), QTime(10, 0));
+        d.netz.antworten.insert(QStringLiteral("https://example.org/downloads/GZ.649"),
+                                {true, RecordsZuBytes<TGewZahlen>(quelle), {}});
+        TFUpdate w(d.dienste);
+        w.show();
+        QSignalSpy beendet(&w, &TFUpdate::downloadBeendet);
+        w.BupdateClick();
+        QTRY_VERIFY(w.findChild<TFKonflikte*>() != nullptr);
+        auto* liste = w.findChild<TFKonflikte*>();
+        auto* tabelle = liste->findChild<QTableWidget*>(QStringLiteral("GKonflikte"));
+        QCOMPARE(tabelle->rowCount(), 1);
+        QCOMPARE(tabelle->item(0, 0)->text(), DatumText(alt[1].datum, zustand().LandesFormat));
+        QCOMPARE(lesen(gz()), altBytes);
+        QVERIFY(!w.findChild<QPushButton*>(QStringLiteral("Bupdate"))->isEnabled());
+        if (schliessen) {
+            liste->close();
+            QCOMPARE(beendet.size(), 1);
+            QCOMPARE(d.dialoge.texte(), QStringList{TFUpdate::TextKonflikteOffen});
+            QCOMPARE(lesen(gz()), altBytes);
+            return;
+        }
+        QTest::mouseClick(liste->findChild<QPushButton*>(quelleWaehlen ? QStringLiteral("BAlleQuelle")
+                                                                      : QStringLiteral("BAlleMeine")),
+                          Qt::LeftButton);
+        QTest::mouseClick(liste->findChild<QPushButton*>(QStringLiteral("BOK")), Qt::LeftButton);
+        QCOMPARE(beendet.size(), 1);
+        QVector<TGewZahlen> erwartet = neu;
+        if (quelleWaehlen)
+            erwartet[1] = quelle[1];
+        QCOMPARE(zustand().GewZahlen, erwartet);
+        QCOMPARE(lesen(gz()), RecordsZuBytes<TGewZahlen>(erwartet));
+        QVERIFY(d.dialoge.texte().value(0).startsWith(TFUpdate::TextErfolg));
+    }
+
+    void abbrechenSchreibtNichts() {
+        serverEintragen(QUrl(QStringLiteral("https://example.org/downloads/")));
+        test::TestDienste d;
+        d.netz.antworten.insert(QStringLiteral("https://example.org/downloads/GZ.649"), {true, neuBytes, {}});
+        TFUpdate w(d.dienste);
+        w.show();
+        QSignalSpy beendet(&w, &TFUpdate::downloadBeendet);
+        w.BupdateClick();
+        auto* abbrechen = w.findChild<QPushButton*>(QStringLiteral("BAbbrechen"));
+        QVERIFY(abbrechen->isEnabled());
+        QTest::mouseClick(abbrechen, Qt::LeftButton);
+        QCOMPARE(beendet.size(), 1);
+        QCOMPARE(d.dialoge.texte(), QStringList{TFUpdate::TextAbgebrochen});
+        QCoreApplication::processEvents();
+        QCOMPARE(lesen(gz()), altBytes);
+        QCOMPARE(zustand().GewZahlen, alt);
+        QVERIFY(!abbrechen->isEnabled());
     }
 
     void leereHistorieMitFrage_data() {
@@ -223,9 +332,9 @@ private Q_SLOTS:
             return;
         }
         QVERIFY(beendet.wait(5000));
-        erwartet.append(TFUpdate::TextErfolg);
+        erwartet.append(TFUpdate::TextErfolg + QStringLiteral("\r\r%1 neue Ziehungen.").arg(neu.size()));
         QCOMPARE(d.dialoge.texte(), erwartet);
-        QCOMPARE(d.netz.abrufe.size(), 2);
+        QCOMPARE(d.netz.abrufe.size(), 1);
         QCOMPARE(zustand().GewZahlen, neu);
         QVERIFY(!QFile::exists(bak())); // there was nothing to move aside
         QCOMPARE(text(w, "LStandMi"), QStringLiteral("10.04.2024"));
@@ -266,7 +375,7 @@ private Q_SLOTS:
                  QStringLiteral("  5.031 Gewinnreihen"));
         QCOMPARE(lesen(daten + GZDateiName), lesen(QStringLiteral(KB_DATENSATZ_DIR "/GZ.649")));
         QTRY_COMPARE(d.dialoge.texte().size(), 2);
-        QCOMPARE(d.dialoge.texte().at(1), TFUpdate::TextErfolg);
+        QCOMPARE(d.dialoge.texte().at(1), TFUpdate::TextErfolg + QStringLiteral("\r\r5031 neue Ziehungen."));
         for (QWidget* w : start.router().alleFenster())
             if (w != start.hauptfenster())
                 delete w;

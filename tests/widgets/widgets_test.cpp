@@ -1,4 +1,6 @@
 #include "test_main.h"
+#include "widgets/caption.h"
+#include "widgets/window_setup.h"
 #include "widgets/number_pad.h"
 #include "widgets/row_grid.h"
 
@@ -11,6 +13,48 @@ using namespace kb;
 class WidgetsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // A 1600 x 1000 screen with a 40-pixel panel at the bottom.
+    void inBereich_data() {
+        QTest::addColumn<QRect>("fenster");
+        QTest::addColumn<QRect>("soll");
+        QTest::newRow("passt") << QRect(100, 100, 800, 600) << QRect(100, 100, 800, 600);
+        QTest::newRow("bis an den Rand") << QRect(300, 200, 1000, 760) << QRect(300, 200, 1000, 760);
+        QTest::newRow("über den Rand") << QRect(300, 400, 1000, 760) << QRect(300, 200, 1000, 760);
+        QTest::newRow("zu hoch") << QRect(200, 0, 1208, 974) << QRect(200, 0, 1208, 960);
+        QTest::newRow("links oben hinaus") << QRect(-50, -20, 400, 300) << QRect(0, 0, 400, 300);
+        QTest::newRow("zu breit und rechts") << QRect(900, 10, 1700, 300) << QRect(0, 10, 1600, 300);
+    }
+    void inBereich() {
+        QFETCH(QRect, fenster);
+        QFETCH(QRect, soll);
+        QCOMPARE(InBereich(fenster, QRect(0, 0, 1600, 960)), soll);
+    }
+
+    void einzeilig_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("soll");
+        QTest::newRow("Wort getrennt") << "Zufalls- wahl" << "Zufallswahl";
+        QTest::newRow("im Satz") << "Für Samstag und Mitt- woch übernehmen" << "Für Samstag und Mittwoch übernehmen";
+        QTest::newRow("Zusammensetzung") << "Quoten- Tool" << "Quoten-Tool";
+        QTest::newRow("zweimal") << "Excel- Export oder beispiels- weise" << "Excel-Export oder beispielsweise";
+        QTest::newRow("Ergänzung") << "Gewinn- und Poolzahlen" << "Gewinn- und Poolzahlen";
+        QTest::newRow("Ergänzung mit bzw.") << "Horizontal- bzw. Vertikalwerte" << "Horizontal- bzw. Vertikalwerte";
+        QTest::newRow("Aufzählung") << "2er-, 3er- und 6er-Kombination" << "2er-, 3er- und 6er-Kombination";
+        QTest::newRow("Minus") << "49 - 6 = 43" << "49 - 6 = 43";
+        QTest::newRow("Gedankenstrich") << "Kugelblick - Hilfe" << "Kugelblick - Hilfe";
+        QTest::newRow("am Ende") << "Samstags-" << "Samstags-";
+        QTest::newRow("leer") << "" << "";
+        QTest::newRow("Punkt allein") << "die Bankzahl(en) ." << "die Bankzahl(en).";
+        QTest::newRow("Komma allein") << "erst dies , dann das" << "erst dies, dann das";
+        QTest::newRow("Abkürzung") << "z. B. 49 ." << "z. B. 49.";
+        QTest::newRow("Punkt vorn") << ". und" << ". und";
+    }
+    void einzeilig() {
+        QFETCH(QString, text);
+        QFETCH(QString, soll);
+        QCOMPARE(Einzeilig(text), soll);
+    }
+
     void tippreihenModell() {
         TippreihenGitter gitter;
         TippreihenModell* m = gitter.modell();

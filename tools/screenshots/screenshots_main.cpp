@@ -1,6 +1,8 @@
 // Renders every window the program can show into PNG files, offscreen, with scripted
 // platform services so no dialog blocks: kb_screenshots <output folder>.
 #include "entry/system_entry_window.h"
+#include "core/date.h"
+#include "core/program_state.h"
 #include "evaluation/startup.h"
 #include "evaluation/ticket_tabs.h"
 #include "platform/paths.h"
@@ -15,6 +17,8 @@
 #include "printing/detail_window.h"
 #include "printing/print_window.h"
 #include "random/random_window.h"
+#include "update/import_window.h"
+#include "update/conflict_window.h"
 #include "update/update_window.h"
 #include "quotas/quota_editor_window.h"
 #include "quotas/quota_tool_window.h"
@@ -27,6 +31,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -82,7 +87,19 @@ bool kontaktbogen(const QString& ziel, const QStringList& bilder) {
 int main(int argc, char* argv[]) {
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A desktop screen (twice as many pixels at 200 %): windows fit themselves into the screen,
+    // and the offscreen plugin's own is 800 x 600.
+    const int faktor = qEnvironmentVariableIntValue("QT_SCALE_FACTOR") >= 2 ? 2 : 1;
+    QFile bildschirm(home.filePath(QStringLiteral("bildschirm.json")));
+    if (bildschirm.open(QIODevice::WriteOnly))
+        bildschirm.write(QStringLiteral("{\"windowFrameMargins\": true, \"screens\": [{\"name\": \"Desktop\", \"x\": 0, "
+                                        "\"y\": 0, \"width\": %1, \"height\": %2, \"logicalDpi\": 96, "
+                                        "\"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                             .arg(1920 * faktor)
+                             .arg(1080 * faktor)
+                             .toUtf8());
+    bildschirm.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + bildschirm.fileName().toLocal8Bit());
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QApplication app(argc, argv);
     kb::skin::anwenden(app);
@@ -338,6 +355,47 @@ int main(int argc, char* argv[]) {
         if (update->programmDownloadLaeuft())
             warten.exec();
         speichern(update, QStringLiteral("FUpdate-geprueft"));
+    }
+    // The import preview: pasted text with a header; of the history's last three draws one comes
+    // as it is, one with another number (a conflict), one under the day after (another date).
+    if (kb::TFAuswertung* haupt = start.hauptfenster()) {
+        haupt->ImportClick();
+        const QVector<kb::TGewZahlen>& gz = kb::zustand().GewZahlen;
+        if (kb::TFImport* import = haupt->importFenster(); import && gz.size() >= 3) {
+            QString text = QStringLiteral("Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Zahl 6;Zusatzzahl;Superzahl;Spiel 77\n");
+            for (int k = 3; k >= 1; --k) {
+                kb::TGewZahlen z = gz[gz.size() - k];
+                if (k == 3)
+                    z.datum += 1;
+                if (k == 2)
+                    z.GZ[5] = static_cast<std::uint8_t>(z.GZ[5] == 49 ? 48 : 49);
+                QStringList zellen{kb::zuQDate(z.datum).toString(QStringLiteral("dd.MM.yyyy"))};
+                for (const std::uint8_t n : z.GZ)
+                    zellen.append(QString::number(n));
+                zellen << QString() << (z.szBekannt() ? QString::number(z.SZ) : QString()) << QStringLiteral("1234567");
+                text += zellen.join(QLatin1Char(';')) + QLatin1Char('\n');
+            }
+            import->textLaden(text);
+            speichern(import, QStringLiteral("FImport"));
+            import->close();
+        }
+        haupt->SicherungClick();
+        if (auto* sicherungen = haupt->findChild<QDialog*>(QStringLiteral("FSicherungen"))) {
+            speichern(sicherungen, QStringLiteral("FSicherungen"));
+            sicherungen->close();
+        }
+    }
+    // The conflict list of an update whose source disagrees on the newest draw.
+    if (!kb::zustand().GewZahlen.isEmpty()) {
+        kb::ZiehungsKonflikt k;
+        k.eigene = kb::zustand().GewZahlen.constLast();
+        k.quelle = k.eigene;
+        std::uint8_t andere = 1;
+        while (k.eigene.menge().enthaelt(andere))
+            ++andere;
+        k.quelle.GZ[0] = andere;
+        kb::TFKonflikte konflikte(QStringLiteral("Lotto-API"), {k}, {}, kb::zustand().LandesFormat);
+        speichern(&konflikte, QStringLiteral("FKonflikte"));
     }
     // The help viewer, on the system selection topic.
     kb::HilfeBetrachter hilfe(QCoreApplication::applicationDirPath() + QStringLiteral("/Kugelblick.qhc"));

@@ -8,6 +8,7 @@
 #include "evaluation/period_evaluation.h"
 #include "systems/row_export.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -68,14 +69,17 @@ const QVector<TGewZahlen>& Kontext::ziehungen() {
     if (m_ziehungen)
         return *m_ziehungen;
     const QString pfad = m_datenPfad + GZDateiName;
-    // The program treats a missing history as empty; here the folder was probably mistyped.
+    // Without a history there is nothing to list or evaluate; the update brings it.
+    const QString holen = QStringLiteral("\r\r\"kugelblick-cli aktualisieren\" holt die Ziehungen.");
     if (!QFileInfo::exists(pfad))
-        abgelehnt(VorhandeneDateiLesen(pfad).fehler());
+        abgelehnt(QStringLiteral("Im Datenordner \"%1\" gibt es keine Ziehungen (GZ.649 fehlt).")
+                      .arg(QDir::toNativeSeparators(m_datenPfad)) +
+                  holen);
     Result<QVector<TGewZahlen>> gelesen = GZDateiLesen(pfad);
     if (!gelesen)
         abgelehnt(gelesen.fehler());
     if (gelesen->isEmpty())
-        abgelehnt(KeineZiehungenText);
+        abgelehnt(KeineZiehungenText + holen);
     m_ziehungen = std::move(gelesen).wert();
     return *m_ziehungen;
 }

@@ -18,21 +18,11 @@ namespace {
 
 int ziehungen(Kontext& k, const Aufruf& a) {
     const Zeitraum zeitraum = ZeitraumLesen(a.p);
-    const QVector<TGewZahlen>& gew = k.ziehungen();
-    QVector<Spalte> spalten{{QStringLiteral("Datum"), QStringLiteral("datum"), false, 10}};
-    for (int i = 1; i <= 6; ++i)
-        spalten.append({QStringLiteral("Z%1").arg(i), QStringLiteral("z%1").arg(i), true, 2});
-    spalten.append({QStringLiteral("SZ"), QStringLiteral("sz")});
-    Tabelle t(k, spalten, true);
-    for (const TGewZahlen& z : gew) {
-        if ((zeitraum.von && z.datum < *zeitraum.von) || (zeitraum.bis && z.datum > *zeitraum.bis))
-            continue;
-        QStringList zellen{k.datum(z.datum)};
-        for (const std::uint8_t n : z.GZ)
-            zellen.append(QString::number(n));
-        zellen.append(z.szBekannt() ? QString::number(z.SZ) : QString());
-        t.zeile(zellen);
-    }
+    QVector<TGewZahlen> gew = k.ziehungen();
+    gew.removeIf([&](const TGewZahlen& z) {
+        return (zeitraum.von && z.datum < *zeitraum.von) || (zeitraum.bis && z.datum > *zeitraum.bis);
+    });
+    ZiehungenAusgeben(k, gew);
     return ExitOk;
 }
 
@@ -68,6 +58,8 @@ GeladenerSchein scheinLaden(const QString& pfad) {
         }
         if (s->reihen.isEmpty())
             g.hinweis = KeineTippreihenText(name);
+        else
+            g.hinweis = UngueltigeReihenText(name, UngueltigeReihen(*s));
         g.schein = NormalscheinAlsAuswertung(*s);
         break;
     }
@@ -192,6 +184,21 @@ int auswerten(Kontext& k, const Aufruf& a) {
 }
 
 } // namespace
+
+void ZiehungenAusgeben(Kontext& k, const QVector<TGewZahlen>& ziehungen) {
+    QVector<Spalte> spalten{{QStringLiteral("Datum"), QStringLiteral("datum"), false, 10}};
+    for (int i = 1; i <= 6; ++i)
+        spalten.append({QStringLiteral("Z%1").arg(i), QStringLiteral("z%1").arg(i), true, 2});
+    spalten.append({QStringLiteral("SZ"), QStringLiteral("sz")});
+    Tabelle t(k, spalten, true);
+    for (const TGewZahlen& z : ziehungen) {
+        QStringList zellen{k.datum(z.datum)};
+        for (const std::uint8_t n : z.GZ)
+            zellen.append(QString::number(n));
+        zellen.append(z.szBekannt() ? QString::number(z.SZ) : QString());
+        t.zeile(zellen);
+    }
+}
 
 void ZiehungsBefehle(QVector<Befehl>& b) {
     b.append({QStringLiteral("ziehungen"), QStringLiteral("[--von DATUM] [--bis DATUM]"),

@@ -36,6 +36,8 @@ QVector<Befehl> alleBefehle() {
     SystemBefehle(b);
     ReihenBefehle(b);
     WerkzeugBefehle(b);
+    ImportBefehle(b);
+    AktualisierenBefehle(b);
     BilanzBefehle(b);
     BeliebtheitsBefehle(b);
     return b;

@@ -35,6 +35,11 @@ void StatistikBefehle(QVector<Befehl>& b);
 void SystemBefehle(QVector<Befehl>& b);
 void ReihenBefehle(QVector<Befehl>& b);
 void WerkzeugBefehle(QVector<Befehl>& b);
+void ImportBefehle(QVector<Befehl>& b);
+void AktualisierenBefehle(QVector<Befehl>& b);
+
+// The table of "ziehungen" (date, six numbers, Superzahl), shared by the commands that list draws.
+void ZiehungenAusgeben(Kontext& k, const QVector<TGewZahlen>& ziehungen);
 void BilanzBefehle(QVector<Befehl>& b);
 void BeliebtheitsBefehle(QVector<Befehl>& b);
 
