@@ -80,6 +80,8 @@ int Selbsttest(int argc, char* argv[]) {
                              &QEventLoop::quit);
             QTimer::singleShot(60000, &warten, &QEventLoop::quit);
             start.hauptfenster()->show();
+            // No start window hands over here: run the first-start steps directly.
+            start.hauptfenster()->startablauf();
             if (zustand().GewZahlen.isEmpty())
                 warten.exec();
             QApplication::processEvents();

@@ -58,9 +58,11 @@ Result<QString> anlegen(const QString& dateiPfad, const QByteArray& alt, QDateTi
     QString pfad = sicherungen + QLatin1Char('/') + sicherungsName(dateiName, zeit, folge);
     while (QFileInfo::exists(pfad))
         pfad = sicherungen + QLatin1Char('/') + sicherungsName(dateiName, zeit, ++folge);
-    if (const Status s = DateiSchreibenAtomar(pfad, alt); !s)
+    if (const Status s = DateiSchreibenAtomar(pfad, alt); !s) {
+        QDir().rmdir(sicherungen); // only when it is still empty
         return Fehler{QStringLiteral("Die Sicherung von %1 konnte nicht angelegt werden. %2")
                           .arg(dateiName, s.fehler())};
+    }
 
     // Keep distinct copies only: an older copy of the same content gives way to the new one.
     qsizetype behalten = 0;
@@ -114,14 +116,19 @@ Result<QString> SicherungAnlegen(const QString& dateiPfad, const QDateTime& zeit
 }
 
 Status DateiMitSicherungSchreiben(const QString& pfad, const QByteArray& daten) {
+    // A folder in the file's place holds nothing to back up; the write names the cause.
+    if (QFileInfo(pfad).isDir())
+        return DateiSchreibenAtomar(pfad, daten);
     Result<DateiInhalt> alt = DateiLesen(pfad);
     if (!alt)
         return Fehler{alt.fehler()};
     if (alt->vorhanden) {
         if (alt->daten == daten)
             return {};
+        // The file stays as it was when its copy cannot be made.
         if (Result<QString> s = anlegen(pfad, alt->daten, SicherungsZeit()); !s)
-            return Fehler{s.fehler()};
+            return Fehler{QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden.\r\r%2")
+                              .arg(QDir::toNativeSeparators(pfad), s.fehler())};
     }
     return DateiSchreibenAtomar(pfad, daten);
 }

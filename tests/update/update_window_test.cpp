@@ -364,6 +364,8 @@ private Q_SLOTS:
 
         QSignalSpy geladen(&Ziehungsmeldungen::instanz(), &Ziehungsmeldungen::gewZahlenGeaendert);
         start.hauptfenster()->show();
+        // The start window's hand-over asks the first-start question.
+        start.hauptfenster()->startablauf();
         QCOMPARE(d.dialoge.texte().value(0), TextDownloadFrage);
         QVERIFY(start.router().FensterOffen(QStringLiteral("FUpdate")));
         QVERIFY(geladen.wait(20000));
