@@ -72,6 +72,23 @@ std::optional<QString> zahlenUebernehmen(const QVector<qint64>& zahlen, TGewZahl
 // Not "6 aus 49": another count of numbers on a Wednesday of the old Wednesday game.
 bool andererSpieltag(TDate datum) { return Wochentag(datum) == Mittwoch && datum < ErsterMittwoch; }
 
+// Checks a read draw and takes it once: a repeat of the same draw is dropped, another draw on
+// the same day is an error.
+Status ziehungAufnehmen(QuellDaten& raus, QHash<qint64, TGewZahlen>& schon, const TGewZahlen& z,
+                        const QString& quelle, const QString& fuer, TDate spaeteste) {
+    if (const QString grund = QuellZiehungFehler(z, spaeteste); !grund.isEmpty())
+        return Fehler{QuellFehlerText(quelle, fuer + grund)};
+    const qint64 schluessel = DatumSchluessel(z.datum);
+    if (const auto it = schon.constFind(schluessel); it != schon.constEnd()) {
+        if (*it == z)
+            return {};
+        return Fehler{QuellFehlerText(quelle, fuer + QStringLiteral("zwei verschiedene Ziehungen"))};
+    }
+    schon.insert(schluessel, z);
+    raus.ziehungen.append(z);
+    return {};
+}
+
 } // namespace
 
 QString QuellFehlerText(const QString& quelle, const QString& was) {
@@ -125,16 +142,8 @@ Result<QuellDaten> ArchivJsonLesen(const QByteArray& daten, const QString& quell
             if (*n >= 0)
                 z.SZ = static_cast<std::uint8_t>(*n);
         }
-        if (const QString grund = QuellZiehungFehler(z, heute); !grund.isEmpty())
-            return Fehler{QuellFehlerText(quelle, fuer + grund)};
-        const qint64 schluessel = DatumSchluessel(z.datum);
-        if (const auto it = schon.constFind(schluessel); it != schon.constEnd()) {
-            if (*it == z)
-                continue;
-            return Fehler{QuellFehlerText(quelle, fuer + QStringLiteral("zwei verschiedene Ziehungen"))};
-        }
-        schon.insert(schluessel, z);
-        raus.ziehungen.append(z);
+        if (const Status s = ziehungAufnehmen(raus, schon, z, quelle, fuer, heute); !s)
+            return Fehler{s.fehler()};
     }
     return raus;
 }
@@ -155,16 +164,8 @@ Result<QuellDaten> ServerGZLesen(const QByteArray& daten, const QString& quelle,
         if (!z.szBekannt())
             z.SZ = 255;
         const QString fuer = QStringLiteral("für den %1 ").arg(tagText(z.datum));
-        if (const QString grund = QuellZiehungFehler(z, spaeteste); !grund.isEmpty())
-            return Fehler{QuellFehlerText(quelle, fuer + grund)};
-        const qint64 schluessel = DatumSchluessel(z.datum);
-        if (const auto it = schon.constFind(schluessel); it != schon.constEnd()) {
-            if (*it == z)
-                continue;
-            return Fehler{QuellFehlerText(quelle, fuer + QStringLiteral("zwei verschiedene Ziehungen"))};
-        }
-        schon.insert(schluessel, z);
-        raus.ziehungen.append(z);
+        if (const Status s = ziehungAufnehmen(raus, schon, z, quelle, fuer, spaeteste); !s)
+            return Fehler{s.fehler()};
     }
     return raus;
 }
