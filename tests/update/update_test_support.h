@@ -20,7 +20,12 @@ public:
     LokalesNetz() = default;
     explicit LokalesNetz(int zeitlimitMs) { m_netz.zeitlimitSetzen(zeitlimitMs); }
     bool online() const override { return true; }
-    Abruf* holen(const QUrl& url) override { return m_netz.holen(url); }
+    Abruf* holen(const QUrl& url) override {
+        // A test that reaches for a public address is broken: stop it before anything leaves the machine.
+        if (!url.isLocalFile() && url.host() != QLatin1String("127.0.0.1") && url.host() != QLatin1String("localhost"))
+            qFatal("test asked for %s; tests talk to 127.0.0.1 only", qPrintable(url.toString()));
+        return m_netz.holen(url);
+    }
     void cacheLeeren() override {
         ++cacheGeleert;
         m_netz.cacheLeeren();

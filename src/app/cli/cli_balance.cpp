@@ -9,22 +9,9 @@ namespace kb::cli {
 
 namespace {
 
-int tageWahl(const QCommandLineParser& p) {
-    if (!p.isSet(QStringLiteral("tage")))
-        return BeideTage;
-    const QString t = p.value(QStringLiteral("tage"));
-    if (t == QLatin1String("beide"))
-        return BeideTage;
-    if (t == QLatin1String("sa"))
-        return NurSamstag;
-    if (t == QLatin1String("mi"))
-        return NurMittwoch;
-    falscherAufruf(QStringLiteral("--tage erlaubt beide, sa oder mi, nicht \"%1\".").arg(t));
-}
-
 int bilanz(Kontext& k, const Aufruf& a) {
     const Zeitraum zeitraum = ZeitraumLesen(a.p);
-    const int tage = tageWahl(a.p);
+    const int tage = tageAusOption(a.p);
     if (zeitraum.von && zeitraum.bis && *zeitraum.bis < *zeitraum.von)
         falscherAufruf(QStringLiteral("Der Zeitraum endet (--bis), bevor er beginnt (--von)."));
 

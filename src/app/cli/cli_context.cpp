@@ -2,6 +2,7 @@
 
 #include "core/draw_history.h"
 #include "core/lotto.h"
+#include "core/program_state.h"
 #include "core/record_file.h"
 #include "core/ticket_file.h"
 #include "entry/ticket_entry.h"
@@ -18,6 +19,19 @@ namespace kb::cli {
 
 void abgelehnt(const QString& text) {
     throw Abbruch{ExitAbgelehnt, text};
+}
+
+int tageAusOption(const QCommandLineParser& p) {
+    if (!p.isSet(QStringLiteral("tage")))
+        return BeideTage;
+    const QString t = p.value(QStringLiteral("tage"));
+    if (t == QLatin1String("beide"))
+        return BeideTage;
+    if (t == QLatin1String("sa"))
+        return NurSamstag;
+    if (t == QLatin1String("mi"))
+        return NurMittwoch;
+    falscherAufruf(QStringLiteral("--tage erlaubt beide, sa oder mi, nicht \"%1\".").arg(t));
 }
 
 void falscherAufruf(const QString& text) {

@@ -35,6 +35,8 @@ struct Abbruch {
 };
 [[noreturn]] void abgelehnt(const QString& text);
 [[noreturn]] void falscherAufruf(const QString& text);
+// --tage beide|sa|mi as a draw-day choice (BeideTage, NurSamstag, NurMittwoch); another value is wrong usage.
+int tageAusOption(const QCommandLineParser& p);
 
 // One CSV line by the usual rules: a cell with a comma, a double quote or a line break is quoted,
 // inner quotes doubled.

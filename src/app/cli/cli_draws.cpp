@@ -26,19 +26,6 @@ int ziehungen(Kontext& k, const Aufruf& a) {
     return ExitOk;
 }
 
-int tageAusOption(const QCommandLineParser& p) {
-    if (!p.isSet(QStringLiteral("tage")))
-        return BeideTage;
-    const QString t = p.value(QStringLiteral("tage"));
-    if (t == QLatin1String("beide"))
-        return BeideTage;
-    if (t == QLatin1String("sa"))
-        return NurSamstag;
-    if (t == QLatin1String("mi"))
-        return NurMittwoch;
-    falscherAufruf(QStringLiteral("--tage erlaubt beide, sa oder mi, nicht \"%1\".").arg(t));
-}
-
 // The ticket as a tab prepares it, or a note why it cannot take part.
 struct GeladenerSchein {
     AuswertungsSchein schein;
