@@ -55,6 +55,14 @@ private:
         QVERIFY(ini.speichern().ok());
     }
 
+    // A server offering version 1.8.0.0 with this installer and its right checksum.
+    void installerAnbieten(TestHttpServer& server, const QByteArray& exe) {
+        server.antworten[QStringLiteral("/downloads/verinfos.k2b")].append({200, versionen({"1.8.0.0"})});
+        server.antworten[QStringLiteral("/downloads/kbupdate.exe")].append({200, exe});
+        server.antworten[QStringLiteral("/downloads/kbupdate.sha256")].append({200, Sha256Hex(exe)});
+        serverEintragen(server.basis());
+    }
+
     // Runs "Prüfen" and waits for its outcome.
     static void pruefen(TFUpdate& w) {
         QSignalSpy fertig(&w, &TFUpdate::programmDownloadBeendet);
@@ -272,10 +280,7 @@ private Q_SLOTS:
         TestHttpServer server;
         QVERIFY(server.starten());
         const QByteArray exe(4000, 'p');
-        server.antworten[QStringLiteral("/downloads/verinfos.k2b")].append({200, versionen({"1.8.0.0"})});
-        server.antworten[QStringLiteral("/downloads/kbupdate.exe")].append({200, exe});
-        server.antworten[QStringLiteral("/downloads/kbupdate.sha256")].append({200, Sha256Hex(exe)});
-        serverEintragen(server.basis());
+        installerAnbieten(server, exe);
         {
             IniDatei ini(zustand().einstellungenPfad());
             ini.WriteString(QStringLiteral("Update"), QStringLiteral("Downloadseite"),
@@ -320,10 +325,7 @@ private Q_SLOTS:
         TestHttpServer server;
         QVERIFY(server.starten());
         const QByteArray exe(4000, 'v');
-        server.antworten[QStringLiteral("/downloads/verinfos.k2b")].append({200, versionen({"1.8.0.0"})});
-        server.antworten[QStringLiteral("/downloads/kbupdate.exe")].append({200, exe});
-        server.antworten[QStringLiteral("/downloads/kbupdate.sha256")].append({200, Sha256Hex(exe)});
-        serverEintragen(server.basis());
+        installerAnbieten(server, exe);
         test::TestDienste d;
         test::LokalesNetz netz;
         d.dienste.netz = &netz;
@@ -355,10 +357,7 @@ private Q_SLOTS:
         TestHttpServer server;
         QVERIFY(server.starten());
         const QByteArray exe(4000, 'i');
-        server.antworten[QStringLiteral("/downloads/verinfos.k2b")].append({200, versionen({"1.8.0.0"})});
-        server.antworten[QStringLiteral("/downloads/kbupdate.exe")].append({200, exe});
-        server.antworten[QStringLiteral("/downloads/kbupdate.sha256")].append({200, Sha256Hex(exe)});
-        serverEintragen(server.basis());
+        installerAnbieten(server, exe);
         test::TestDienste d;
         test::LokalesNetz netz;
         d.dienste.netz = &netz;
